@@ -1,0 +1,11 @@
+# Fails when one of FILES includes a project header from a folder that is not in REACHABLE.
+cmake_minimum_required(VERSION 3.25)
+foreach(file IN LISTS FILES)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^#include \"(.*)/[^/]*\".*" "\\1" folder "${include}")
+    if(NOT folder IN_LIST REACHABLE)
+      message(SEND_ERROR "${file}: ${include} reaches outside the layers below it")
+    endif()
+  endforeach()
+endforeach()
