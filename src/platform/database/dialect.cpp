@@ -1,0 +1,52 @@
+#include "platform/database/dialect.h"
+
+#include "platform/values/text.h"
+
+namespace nomina {
+
+Sql Dialect::SelectFirst(std::size_t count, const Sql& rest) const {
+  return "SELECT " + rest + (" LIMIT " + std::to_string(count));
+}
+
+Sql Dialect::InsertNumbered(const Sql& into, const Sql& values, const Field& identity) const {
+  return into + values + (" RETURNING " + identity.name());
+}
+
+std::string Dialect::IndexColumn(const Field& field) const {
+  return "(" + Comparable(field, field.name()) + ")";
+}
+
+std::vector<std::string> Dialect::Create(const Table& table) const {
+  std::vector<std::string> columns;
+  for (const Field& field : table.fields()) {
+    columns.push_back(field.name() + " " + ColumnDefinition(field));
+  }
+  std::vector statements{
+      "CREATE TABLE " + table.name() + " (\n  " + Join(columns, ",\n  ") + "\n)"};
+
+  for (const Key& key : table.keys()) {
+    // An index holds the whole order that a list reads by, so no page needs sorting.
+    columns.clear();
+    for (const Field& field : key.unique() ? key.fields() : table.Completed(key.fields())) {
+      columns.push_back(IndexColumn(field));
+    }
+    const std::string name = table.name() + "_LLAVE" + std::to_string(statements.size());
+    statements.push_back((key.unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + name + " ON " +
+                         table.name() + " (" + Join(columns, ", ") + ")");
+  }
+  return statements;
+}
+
+Sql Dialect::Compare(const Field& field, std::string_view comparison, const Value& value) const {
+  std::string text = Comparable(field, field.name());
+  text.append(" ").append(comparison).append(" ").append(Comparable(field, "?"));
+  return {std::move(text), {value.null() ? field.Fit(value) : value}};
+}
+
+Sql Dialect::Match(const std::vector<Field>& fields, const Row& values) const {
+  Sql condition;
+  for (std::size_t i = 0; i < values.size(); ++i) condition.And(Compare(fields[i], "=", values[i]));
+  return condition;
+}
+
+}  // namespace nomina

@@ -1,0 +1,123 @@
+#include "platform/database/sql.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/database/error.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+[[noreturn]] void Reject(std::string reason) {
+  throw DataError{DataError::Kind::Rejected, std::move(reason)};
+}
+
+bool IsWordByte(char byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+         (byte >= '0' && byte <= '9') || byte == '_' || static_cast<signed char>(byte) < 0;
+}
+
+// The length of the quoted text at the start, in which a doubled `close` stands for one.
+std::size_t QuotedLength(std::string_view sql, char close) {
+  for (std::size_t at = sql.find(close, 1); at != std::string_view::npos;
+       at = sql.find(close, at + 2)) {
+    if (at + 1 == sql.size() || sql[at + 1] != close) return at + 1;
+  }
+  Reject("Falta cerrar un texto o un nombre.");
+}
+
+std::size_t SeparatorLength(std::string_view sql) {
+  if (sql.starts_with("--")) return std::min(sql.find('\n'), sql.size());
+  if (sql.starts_with("/*")) {
+    const std::size_t end = sql.find("*/", 2);
+    if (end == std::string_view::npos) Reject("Falta cerrar un comentario.");
+    return end + 2;
+  }
+  return std::min(sql.find_first_not_of(kBlanks), sql.size());
+}
+
+Token FirstToken(std::string_view sql) {
+  const auto token = [&](Token::Kind kind, std::size_t length) {
+    return Token{kind, std::string{sql.substr(0, length)}};
+  };
+  if (sql.front() == '\'') return token(Token::Kind::Literal, QuotedLength(sql, '\''));
+  if (sql.front() == '"') return token(Token::Kind::Delimited, QuotedLength(sql, '"'));
+  if (sql.front() == '[') return token(Token::Kind::Delimited, QuotedLength(sql, ']'));
+  if (IsWordByte(sql.front())) {
+    const auto length = std::ranges::find_if_not(sql, IsWordByte) - sql.begin();
+    return token(Token::Kind::Word, static_cast<std::size_t>(length));
+  }
+  for (const std::string_view pair : {"..", "<>", "!=", "<=", ">=", "||"}) {
+    if (sql.starts_with(pair)) return token(Token::Kind::Symbol, 2);
+  }
+  return token(Token::Kind::Symbol, 1);
+}
+
+}  // namespace
+
+Sql& Sql::operator+=(const Sql& more) {
+  text += more.text;
+  parameters.insert(parameters.end(), more.parameters.begin(), more.parameters.end());
+  other_databases.insert(
+      other_databases.end(), more.other_databases.begin(), more.other_databases.end());
+  return *this;
+}
+
+Sql& Sql::And(const Sql& condition) {
+  if (!empty() && !condition.empty()) text += " AND ";
+  return *this += condition;
+}
+
+bool Token::Is(std::string_view word) const {
+  return (kind == Kind::Word || kind == Kind::Symbol) && SameText(text, word);
+}
+
+std::string Token::Name() const {
+  if (kind != Kind::Delimited) return text;
+  const std::string close(1, text.back());
+  return Replace(text.substr(1, text.size() - 2), close + close, close);
+}
+
+std::vector<Token> Tokenize(std::string_view sql) {
+  if (sql.find('\0') != std::string_view::npos) Reject("El texto tiene un carácter nulo.");
+  std::vector<Token> tokens;
+  int depth = 0;
+  bool ended = false;
+  bool follows_blank = false;
+  while (!sql.empty()) {
+    if (const std::size_t length = SeparatorLength(sql)) {
+      sql.remove_prefix(length);
+      follows_blank = true;
+      continue;
+    }
+    if (ended) Reject("Solo se admite una instrucción.");
+    Token token = FirstToken(sql);
+    sql.remove_prefix(token.text.size());
+    token.follows_blank = std::exchange(follows_blank, false);
+    if (token.Is("?") || token.Is("`")) Reject("No se admite el signo " + token.text + ".");
+    if (token.Is("(")) ++depth;
+    if (token.Is(")") && --depth < 0) Reject("Sobra un paréntesis.");
+    ended = token.Is(";");
+    if (!ended) tokens.push_back(std::move(token));
+  }
+  if (depth != 0) Reject("Falta cerrar un paréntesis.");
+  return tokens;
+}
+
+std::string Untokenize(const std::vector<Token>& tokens) {
+  std::string sql;
+  for (const Token& token : tokens) sql.append(token.follows_blank ? " " : "").append(token.text);
+  return sql;
+}
+
+std::string QuoteLiteral(std::string_view text) { return "'" + Replace(text, "'", "''") + "'"; }
+
+std::string QuoteName(std::string_view name) {
+  const bool plain = !name.empty() && std::ranges::all_of(name, IsWordByte) && name.front() > '9';
+  return plain ? std::string{name} : "[" + Replace(name, "]", "]]") + "]";
+}
+
+}  // namespace nomina

@@ -1,0 +1,89 @@
+#include "platform/database/sqlite/sqlite_dialect.h"
+
+#include <algorithm>
+
+#include "platform/database/error.h"
+#include "platform/database/translation.h"
+#include "platform/values/path.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> SqliteDialect::DatabaseFiles() const {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator{file_.parent_path(), error}) {
+    if (entry.path().extension() == ".db") files.push_back(entry.path());
+  }
+  if (error) throw DataError{DataError::Kind::Unreachable, error.message()};
+  std::ranges::sort(files);
+  return files;
+}
+
+// Name, number and owner, as the server lists them. Owner "01" is its built-in administrator.
+std::string SqliteDialect::ListDatabases() const {
+  std::string rows = "('master', 1, '01')";
+  int number = 1;
+  for (const fs::path& file : DatabaseFiles()) {
+    rows += ", (" + QuoteLiteral(ToText(file.stem())) + ", " + std::to_string(++number) + ", '02')";
+  }
+  return "(SELECT column1 AS name, column2 AS dbid, column3 AS sid FROM (VALUES " + rows + "))";
+}
+
+Sql SqliteDialect::Translate(std::string_view server_sql) const {
+  std::vector<Token> tokens = Tokenize(server_sql);
+  Sql sql;
+  ReplaceDatabaseReferences(tokens, [&](const std::string& database, const Token& table) {
+    if (SameText(database, "MASTER") && table.Is("SYSDATABASES")) return ListDatabases();
+    // The name only ever chooses among the files that are there: it is never made into a path.
+    const std::vector<fs::path> files = DatabaseFiles();
+    const auto name = [](const fs::path& file) { return ToText(file.stem()); };
+    auto file = std::ranges::find(files, database, name);
+    if (file == files.end()) {
+      file =
+          std::ranges::find_if(files, [&](auto& each) { return SameText(name(each), database); });
+    }
+    if (file == files.end()) {
+      throw DataError{DataError::Kind::Rejected, "No existe la base de datos " + database + "."};
+    }
+    if (*file == file_) return "main." + table.text;
+    sql.other_databases.push_back(ToText(*file));
+    return Alias(sql.other_databases.size() - 1) + "." + table.text;
+  });
+  CompareTextsAsServer(tokens, *this);
+  sql.text = Untokenize(tokens);
+  return sql;
+}
+
+std::string SqliteDialect::Comparable(const Field& field, std::string_view operand) const {
+  switch (field.type()) {
+    case FieldType::Text: return SpanishSortKey(operand);
+    case FieldType::Identity: return std::string{operand};
+    case FieldType::Date: return "coalesce(" + std::string{operand} + ",'')";
+    default: return "coalesce(" + std::string{operand} + ",0)";
+  }
+}
+
+// A transaction already holds the whole file.
+Sql SqliteDialect::SelectLocked(const Table& table, const Sql& condition) const {
+  return ("SELECT " + table.ColumnList() + " FROM " + table.name() + " WHERE ") + condition;
+}
+
+std::string SqliteDialect::ListTables() const {
+  return "SELECT name FROM sqlite_master WHERE type = 'table'";
+}
+
+std::string SqliteDialect::ColumnDefinition(const Field& field) const {
+  switch (field.type()) {
+    case FieldType::Text: return "TEXT COLLATE NOCASE DEFAULT ''";
+    case FieldType::Real: return "REAL DEFAULT 0";
+    case FieldType::Date: return "TEXT DEFAULT NULL";
+    case FieldType::Identity: return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    case FieldType::Binary: return "BLOB DEFAULT NULL";
+    default: return "INTEGER DEFAULT 0";
+  }
+}
+
+}  // namespace nomina

@@ -1,0 +1,131 @@
+#include "platform/database/translation.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+// A text field with this column's name, unless some table gives the name to another type.
+std::optional<Field> TextColumn(const std::string& name) {
+  static const auto columns = [] {
+    std::map<std::string, std::optional<Field>> by_name;
+    for (const Table* table : Table::All()) {
+      for (const Field& field : table->fields()) {
+        auto& known = by_name.try_emplace(field.name(), field).first->second;
+        if (field.type() != FieldType::Text) known.reset();
+      }
+    }
+    return by_name;
+  }();
+  const auto column = columns.find(Upper(name));
+  return column == columns.end() ? std::nullopt : column->second;
+}
+
+bool IsAnyOf(const Token& token, std::initializer_list<std::string_view> words) {
+  return std::ranges::any_of(words, [&](std::string_view word) { return token.Is(word); });
+}
+
+// A literal, or a text column with its table's name if it has one: the tokens [begin, end).
+struct Operand {
+  std::size_t begin;
+  std::size_t end;
+  std::optional<Field> column;
+};
+
+class ComparisonFinder {
+ public:
+  explicit ComparisonFinder(const std::vector<Token>& tokens) : tokens_{tokens} {}
+
+  // All the operands of the comparison that starts at `at`; none unless each is a plain text.
+  std::vector<Operand> OperandsAt(std::size_t at) const {
+    if (at > 0 && !IsAnyOf(tokens_[at - 1], {"WHERE", "AND", "OR", "NOT", "ON", "("})) return {};
+    const std::optional left = OperandAt(at);
+    if (!left) return {};
+    std::size_t next = left->end;
+    if (Has(next, {"=", "<>", "!=", "<", "<=", ">", ">="})) {
+      const std::optional right = OperandAt(next + 1);
+      return right ? std::vector{*left, *right} : std::vector<Operand>{};
+    }
+    if (Has(next, {"NOT"})) ++next;
+    if (!Has(next, {"IN"}) || !Has(next + 1, {"("})) return {};
+
+    const bool subquery = Has(next + 2, {"SELECT"});
+    std::vector operands{*left};
+    next += subquery ? 3 : 2;
+    while (const std::optional item = OperandAt(next)) {
+      next = item->end + 1;
+      operands.push_back(*item);
+      if (Has(item->end, {subquery ? "FROM" : ")"})) return operands;
+      if (!Has(item->end, {","})) break;
+    }
+    return {};
+  }
+
+ private:
+  bool Has(std::size_t at, std::initializer_list<std::string_view> words) const {
+    return at < tokens_.size() && IsAnyOf(tokens_[at], words);
+  }
+
+  std::optional<Operand> OperandAt(std::size_t at) const {
+    const std::size_t last = Has(at + 1, {"."}) ? at + 2 : at;
+    if (last >= tokens_.size() || Has(last + 1, {"+", "||", "(", ".", "COLLATE"})) return {};
+    if (tokens_[last].kind == Token::Kind::Literal) return Operand{at, last + 1};
+    const std::optional column = TextColumn(tokens_[last].Name());
+    return column ? std::optional{Operand{at, last + 1, column}} : std::nullopt;
+  }
+
+  const std::vector<Token>& tokens_;
+};
+
+// Leaves `text` in the place of the tokens, without moving those behind them.
+void Overwrite(std::vector<Token>& tokens, std::size_t begin, std::size_t end, std::string text) {
+  tokens[begin] = {Token::Kind::Symbol, std::move(text), true};
+  for (std::size_t i = begin + 1; i < end; ++i) tokens[i] = {Token::Kind::Symbol};
+}
+
+}  // namespace
+
+void ReplaceDatabaseReferences(
+    std::vector<Token>& tokens,
+    const std::function<std::string(const std::string& database, const Token& table)>& reference) {
+  for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].Is("..")) {
+      Overwrite(tokens, i - 1, i + 2, reference(tokens[i - 1].Name(), tokens[i + 1]));
+    }
+  }
+}
+
+void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect) {
+  const ComparisonFinder finder{tokens};
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    const std::vector<Operand> operands = finder.OperandsAt(at);
+    const auto with_column =
+        std::ranges::find_if(operands, [](const Operand& each) { return each.column.has_value(); });
+    if (with_column == operands.end()) continue;
+    for (const Operand& operand : operands) {
+      std::string text;
+      for (std::size_t i = operand.begin; i < operand.end; ++i) text += tokens[i].text;
+      Overwrite(tokens, operand.begin, operand.end, dialect.Comparable(*with_column->column, text));
+    }
+  }
+}
+
+std::string SpanishSortKey(std::string_view operand) {
+  // Ñ is a letter of its own, after every N.
+  constexpr std::string_view kReplacements =
+      ",'á','A'),'é','E'),'í','I'),'ó','O'),'ú','U'),'ü','U'),'ñ','N~')"
+      ",'Á','A'),'É','E'),'Í','I'),'Ó','O'),'Ú','U'),'Ü','U'),'Ñ','N~')";
+  static const std::string calls = [&] {
+    std::string text;
+    for (auto i = std::ranges::count(kReplacements, ')'); i > 0; --i) text += "replace(";
+    return text + "upper(rtrim(coalesce(";
+  }();
+  std::string key = calls;
+  return key.append(operand).append(",'')))").append(kReplacements);
+}
+
+}  // namespace nomina

@@ -1,0 +1,27 @@
+// What a dialect needs to make SQL Server's statements mean the same on another engine. Literals
+// are passed on as they stand.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/database/dialect.h"
+
+namespace nomina {
+
+// Replaces each DATABASE..TABLE by what `reference` makes of the two names.
+void ReplaceDatabaseReferences(
+    std::vector<Token>& tokens,
+    const std::function<std::string(const std::string& database, const Token& table)>& reference);
+
+// Puts both sides of each comparison of a text column, IN included, into the dialect's comparable
+// form. They then ignore case and trailing blanks as the server's do, and the indexes serve them.
+void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect);
+
+// An expression of standard functions whose bytes order the text the Spanish way, whatever its
+// case, accents and trailing blanks. It needs no collation of our own, so any tool can write the
+// tables.
+std::string SpanishSortKey(std::string_view operand);
+
+}  // namespace nomina

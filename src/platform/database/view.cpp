@@ -1,0 +1,132 @@
+#include "platform/database/view.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "platform/database/database.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+bool Ascends(const SortField& sort, Direction direction) {
+  return sort.descending == (direction == Direction::Backward);
+}
+
+}  // namespace
+
+View::View(const Table& table) : table_{&table} { Arrange(); }
+
+void View::SetOrder(std::vector<SortField> order) {
+  wanted_order_ = std::move(order);
+  Arrange();
+}
+
+void View::SetOrder(const Key& key) {
+  std::vector<SortField> order;
+  for (const Field& field : key.fields()) order.push_back({field});
+  SetOrder(std::move(order));
+}
+
+void View::SetRange(std::vector<Limit> range) {
+  range_ = std::move(range);
+  Arrange();
+}
+
+void View::Arrange() {
+  std::vector<SortField> complete = wanted_order_;
+  // Ties run the way of the last field, so that one index serves the order from either end.
+  const bool descending = !complete.empty() && complete.back().descending;
+  for (const Field& field : table_->identifying_key().fields()) {
+    complete.push_back({field, descending});
+  }
+  order_.clear();
+  for (const SortField& sort : complete) {
+    const auto same_field = [&](const auto& other) { return other.field.Is(sort.field); };
+    if (std::ranges::none_of(range_, same_field) && std::ranges::none_of(order_, same_field)) {
+      order_.push_back(sort);
+    }
+  }
+}
+
+void View::AddCondition(std::string_view server_sql) {
+  if (Trim(server_sql).empty()) return;
+  const bool was_refused = std::exchange(refused_, true);
+  Database& database = Database::Current();
+  // In parentheses, so that an OR in it can't widen the rest.
+  const Sql condition = "(" + database.dialect().Translate(server_sql) + ")";
+  database.Execute(("SELECT 1 FROM " + table_->name() + " WHERE 1 = 0 AND ") + condition);
+  conditions_.And(condition);
+  refused_ = was_refused;
+}
+
+Row View::PositionOf(const Row& row) const {
+  Row position;
+  for (const SortField& sort : order_) position.push_back(row[sort.field.index()]);
+  return position;
+}
+
+std::vector<Row> View::Read(Direction direction, Seek from, std::size_t count) const {
+  if (refused_ || count == 0) return {};
+  if (!keep_) return ReadUnfiltered(direction, from, count);
+
+  constexpr std::size_t kLargestBatch = 2000;
+  const SavedBuffer saved{*table_};
+  std::vector<Row> kept;
+  for (std::size_t batch = count;; batch = std::min(batch * 2, kLargestBatch)) {
+    const std::vector<Row> rows = ReadUnfiltered(direction, from, batch);
+    for (const Row& row : rows) {
+      table_->Load(row);
+      if (keep_()) kept.push_back(row);
+      if (kept.size() == count) return kept;
+    }
+    if (rows.size() < batch || order_.empty()) return kept;
+    from = {PositionOf(rows.back()), false};
+  }
+}
+
+// The rows beyond (a, b) are those of "a = ? AND b > ?" and then those of "a > ?". Asked for apart,
+// each is one run of the index, however many rows share a value.
+std::vector<Row> View::ReadUnfiltered(Direction direction, const Seek& from,
+                                      std::size_t count) const {
+  if (from.values.empty())
+    return from.inclusive ? Select(direction, {}, 0, count) : std::vector<Row>{};
+
+  const Dialect& dialect = Database::Current().dialect();
+  std::vector<Row> rows;
+  bool inclusive = from.inclusive;
+  for (std::size_t last = from.values.size(); last-- > 0 && rows.size() < count;) {
+    Sql seek;
+    for (std::size_t i = 0; i < last; ++i) {
+      seek.And(dialect.Compare(order_[i].field, "=", from.values[i]));
+    }
+    std::string comparison = Ascends(order_[last], direction) ? ">" : "<";
+    if (std::exchange(inclusive, false)) comparison += "=";
+    seek.And(dialect.Compare(order_[last].field, comparison, from.values[last]));
+    std::ranges::move(Select(direction, seek, last, count - rows.size()), std::back_inserter(rows));
+  }
+  return rows;
+}
+
+std::vector<Row> View::Select(Direction direction, const Sql& seek, std::size_t first_ordered,
+                              std::size_t count) const {
+  Database& database = Database::Current();
+  const Dialect& dialect = database.dialect();
+  Sql where;
+  for (const Limit& limit : range_) where.And(dialect.Compare(limit.field, "=", limit.value));
+  where.And(seek).And(conditions_);
+  if (!query_.empty()) where.And("(" + query_ + ")");
+
+  Sql select = table_->ColumnList() + " FROM " + table_->name();
+  if (!where.empty()) select += " WHERE " + where;
+  for (std::size_t i = first_ordered; i < order_.size(); ++i) {
+    const Field& field = order_[i].field;
+    select.text.append(i == first_ordered ? " ORDER BY " : ", ")
+        .append(dialect.Comparable(field, field.name()))
+        .append(Ascends(order_[i], direction) ? "" : " DESC");
+  }
+  return database.Execute(dialect.SelectFirst(count, select));
+}
+
+}  // namespace nomina

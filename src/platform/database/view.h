@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/sql.h"
+#include "platform/database/table.h"
+
+namespace nomina {
+
+struct SortField {
+  Field field;
+  bool descending = false;
+};
+
+// A field held at one value.
+struct Limit {
+  Field field;
+  Value value;
+};
+
+enum class Direction { Forward, Backward };
+
+// A place in a view: values for the first fields of its order. None is the end it is read from.
+struct Seek {
+  Row values;
+  bool inclusive = true;
+};
+
+// Some rows of a table in some order, read a page at a time and by key, so that a page costs the
+// same anywhere in any number of rows. Reading leaves the table's buffer alone.
+class View {
+ public:
+  // Starts with every row, in the order of the identifying key.
+  explicit View(const Table& table);
+
+  const Table& table() const { return *table_; }
+
+  // Ties are broken by the identifying key.
+  void SetOrder(std::vector<SortField> order);
+  void SetOrder(const Key& key);
+  void SetRange(std::vector<Limit> range);
+  const std::vector<Limit>& range() const { return range_; }
+  // The order in force, without the fields that the range holds still.
+  const std::vector<SortField>& order() const { return order_; }
+
+  // Narrows the view for good by a condition written for SQL Server. When it is refused, this
+  // throws DataError and the view holds no rows from then on.
+  void AddCondition(std::string_view server_sql);
+  // A further condition, in the engine's own dialect, that replaces the last one given.
+  void SetQuery(Sql condition) { query_ = std::move(condition); }
+  // Leaves out the rows for which `keep`, run with the row in the buffer, is false.
+  void SetFilter(std::function<bool()> keep) { keep_ = std::move(keep); }
+
+  // Up to `count` whole rows, the nearest to `from` first.
+  std::vector<Row> Read(Direction direction, Seek from, std::size_t count) const;
+  // Where a row that was read stands.
+  Row PositionOf(const Row& row) const;
+
+ private:
+  void Arrange();
+  std::vector<Row> ReadUnfiltered(Direction direction, const Seek& from, std::size_t count) const;
+  std::vector<Row> Select(Direction direction, const Sql& seek, std::size_t first_ordered,
+                          std::size_t count) const;
+
+  const Table* table_;
+  std::vector<SortField> wanted_order_;
+  std::vector<SortField> order_;
+  std::vector<Limit> range_;
+  Sql conditions_;
+  Sql query_;
+  bool refused_ = false;
+  std::function<bool()> keep_;
+};
+
+}  // namespace nomina
