@@ -1,0 +1,382 @@
+#include "platform/managers/browse_class.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
+#include "platform/database/file_manager.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+std::vector<Limit> Evaluate(const Range& range) {
+  std::vector<Limit> limits;
+  for (const Range::Bound& bound : range.bounds()) limits.push_back({bound.field, bound.value()});
+  return limits;
+}
+
+// Cuts the rows to `count`, and tells whether there were more.
+bool CutTo(std::vector<Row>& rows, int count) {
+  const bool more = std::ssize(rows) > count;
+  if (more) rows.resize(static_cast<std::size_t>(count));
+  return more;
+}
+
+std::size_t OneMoreThan(int count) { return static_cast<std::size_t>(count) + 1; }
+
+std::size_t PlaceOf(Request request) { return request - InsertRecord; }
+
+}  // namespace
+
+BrowseClass& ListOf(WindowManager& window, int number) {
+  return window.component<BrowseClass>(ListNames::Of(number).list);
+}
+
+std::vector<BrowseClass*> ListsOf(WindowManager& window) {
+  std::vector<BrowseClass*> lists;
+  for (int number = 1; number <= 3 && window.Has(ListNames::Of(number).list); ++number) {
+    lists.push_back(&ListOf(window, number));
+  }
+  return lists;
+}
+
+std::string SelectButtonOf(const ListDeclaration& list) {
+  return list.shown_select.empty() ? "?Select:2" : list.shown_select;
+}
+
+BrowseClass::BrowseClass(WindowManager& window, ListDeclaration declaration)
+    : PagedList{window, ListNames::Of(declaration.number).list, declaration.columns},
+      declaration_{std::move(declaration)},
+      names_{ListNames::Of(declaration_.number)},
+      view_{declaration_.table} {
+  view_.SetFilter(declaration_.filter);
+
+  const bool selecting = window.request() == SelectRecord;
+  if (!declaration_.shown_select.empty()) window.Enable({declaration_.shown_select}, selecting);
+  if (declaration_.number == 1) {
+    window.Focus(control_);
+    if (declaration_.shown_select.empty()) window.Show({"?Select:2"}, selecting);
+    if (selecting) page_.menu.push_back(window[SelectButtonOf(declaration_)].id);
+  }
+  if (declaration_.form) {
+    for (const Request request : kUpdateRequests) {
+      page_.menu.push_back(window[names_.updates[PlaceOf(request)]].id);
+      if (window.request() == ViewRecord) Forbid(request);
+    }
+  }
+
+  window.OnAccept(names_.sheet, [this](WindowManager&) {
+    ApplyOrder();
+    Refill();
+  });
+  for (const SortOrder& each : declaration_.orders) {
+    if (!each.locator) continue;
+    const std::string entry = each.locator->control.name;
+    window.OnAccept(entry, [this, entry](WindowManager&) { Locate(window_.ValueOf(entry)); });
+  }
+}
+
+void BrowseClass::Restrict(const std::string& condition) {
+  try {
+    view_.AddCondition(condition);
+  } catch (const DataError& error) {
+    if (error.kind() != DataError::Kind::Rejected) throw;
+  }
+}
+
+void BrowseClass::Forbid(Request request) {
+  forbidden_.push_back(request);
+  window_.Enable({names_.updates[PlaceOf(request)]}, false);
+}
+
+// ---- Order and range
+
+const SortOrder& BrowseClass::order() const {
+  return declaration_.orders.at(static_cast<std::size_t>(window_[names_.sheet].choice));
+}
+
+Control* BrowseClass::locator() const {
+  return order().locator ? &window_[order().locator->control.name] : nullptr;
+}
+
+void BrowseClass::TakeRanges() {
+  range_ = Evaluate(declaration_.range);
+  tab_ranges_.clear();
+  for (const SortOrder& each : declaration_.orders) tab_ranges_.push_back(Evaluate(each.range));
+}
+
+void BrowseClass::ApplyOrder() {
+  std::vector<Limit> limits = range_;
+  std::ranges::copy(tab_ranges_[static_cast<std::size_t>(window_[names_.sheet].choice)],
+                    std::back_inserter(limits));
+  view_.SetRange(std::move(limits));
+  view_.SetOrder(order().key.value_or(declaration_.table.identifying_key()));
+}
+
+void BrowseClass::Open() {
+  for (BrowseClass* list : ListsOf(window_)) {
+    if (&list->declaration_.table == declaration_.range.parent()) parent_ = list;
+  }
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+  TakeRanges();
+  ApplyOrder();
+  opened_ = true;
+
+  // A look-up starts at the code that its caller holds.
+  Row place;
+  if (window_.request() == SelectRecord && declaration_.number == 1) {
+    place = view_.PositionOf(declaration_.table.buffer().values);
+    if (!place.empty() && place.front().blank()) place.clear();
+  }
+  ShowAt(place, capacity_ / 3);
+}
+
+// The parent's highlight may have moved.
+void BrowseClass::Follow() {
+  const std::vector<Limit> before = range_;
+  range_ = Evaluate(declaration_.range);
+  if (std::ranges::equal(before, range_, {}, &Limit::value, &Limit::value)) return;
+  // Should the read fail, no row of the last parent is left under this one.
+  ShowPage({}, 0, false, false);
+  ApplyOrder();
+  ShowFirst();
+}
+
+// ---- The page
+
+std::vector<std::string> BrowseClass::Cells(const Row& row) const {
+  declaration_.table.Load(row);
+  if (declaration_.each_row) declaration_.each_row();
+  std::vector<std::string> cells;
+  cells.reserve(columns().size());
+  for (const Column& column : columns()) cells.push_back(column.picture.Format(column.value()));
+  return cells;
+}
+
+void BrowseClass::ShowPage(std::vector<Row> rows, int highlight, bool more_above, bool more_below) {
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (const Row& row : rows) cells.push_back(Cells(row));
+  rows_ = std::move(rows);
+  page_.rows = std::move(cells);
+  page_.more_above = more_above;
+  page_.more_below = more_below;
+  Highlight(highlight);
+}
+
+void BrowseClass::ShowAt(const Row& place, int above) {
+  if (orphaned()) return ShowPage({}, 0, false, false);
+  std::vector<Row> after = view_.Read(Direction::Forward, {place}, OneMoreThan(capacity_));
+  // Near the end the page fills from above.
+  above = std::max(std::min(above, capacity_ - 1), capacity_ - static_cast<int>(after.size()));
+  std::vector<Row> rows = view_.Read(Direction::Backward, {place, false}, OneMoreThan(above));
+
+  const bool more_above = CutTo(rows, above);
+  const int highlight = static_cast<int>(rows.size());
+  const bool more_below = CutTo(after, capacity_ - highlight);
+  std::ranges::reverse(rows);
+  std::ranges::move(after, std::back_inserter(rows));
+  ShowPage(std::move(rows), highlight, more_above, more_below);
+}
+
+void BrowseClass::ShowFirst() { ShowAt({}, 0); }
+
+void BrowseClass::ShowLast() {
+  if (orphaned()) return;
+  std::vector<Row> rows = view_.Read(Direction::Backward, {}, OneMoreThan(capacity_));
+  const bool more_above = CutTo(rows, capacity_);
+  std::ranges::reverse(rows);
+  ShowPage(std::move(rows), capacity_, more_above, false);
+}
+
+void BrowseClass::Refill() {
+  if (empty()) return ShowFirst();
+  ShowAt(view_.PositionOf(rows_[static_cast<std::size_t>(page_.highlight)]), page_.highlight);
+}
+
+void BrowseClass::Reset() {
+  if (opened_) Refill();
+}
+
+int BrowseClass::Scroll(int rows) {
+  const bool down = rows > 0;
+  const Seek edge{view_.PositionOf(down ? rows_.back() : rows_.front()), false};
+  std::vector<Row> fresh = view_.Read(
+      down ? Direction::Forward : Direction::Backward, edge, OneMoreThan(std::abs(rows)));
+  const bool more = CutTo(fresh, std::abs(rows));
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(fresh.size());
+  for (const Row& row : fresh) cells.push_back(Cells(row));
+
+  const int surplus = std::max(size() + static_cast<int>(fresh.size()) - capacity_, 0);
+  const int moved = down ? surplus : -static_cast<int>(fresh.size());
+  const auto shift = [&](auto& page, auto& added) {
+    if (down) {
+      std::ranges::move(added, std::back_inserter(page));
+      page.erase(page.begin(), page.begin() + surplus);
+    } else {
+      page.insert(page.begin(), std::make_move_iterator(added.rbegin()),
+                  std::make_move_iterator(added.rend()));
+      page.erase(page.end() - surplus, page.end());
+    }
+  };
+  shift(rows_, fresh);
+  shift(page_.rows, cells);
+  (down ? page_.more_below : page_.more_above) = more;
+  if (surplus > 0) (down ? page_.more_above : page_.more_below) = true;
+  return moved;
+}
+
+// ---- The highlighted row
+
+void BrowseClass::PrimeRange() const {
+  declaration_.table.Clear();
+  for (const Limit& limit : view_.range()) limit.field.Set(limit.value);
+}
+
+void BrowseClass::RestoreBuffers() {
+  if (empty()) return PrimeRange();
+  declaration_.table.Load(rows_[static_cast<std::size_t>(page_.highlight)]);
+  if (declaration_.each_row) declaration_.each_row();
+}
+
+void BrowseClass::TakeNewSelection() {
+  RestoreBuffers();
+  if (Control* entry = locator(); entry != nullptr && !entry->edited && order().key) {
+    window_.Assign(*entry, view_.order().front().field);
+  }
+  if (declaration_.form && std::ranges::count(forbidden_, InsertRecord) == 0) {
+    window_.Enable({names_.updates[PlaceOf(InsertRecord)]}, !orphaned());
+  }
+  for (BrowseClass* child : children_) child->Follow();
+  if (declaration_.on_highlight) declaration_.on_highlight(window_);
+}
+
+bool BrowseClass::FetchHighlighted() {
+  if (empty()) return false;
+  declaration_.table.Load(rows_[static_cast<std::size_t>(page_.highlight)]);
+  if (!Access(declaration_.table).Refetch()) return false;
+  if (declaration_.each_row) declaration_.each_row();
+  return true;
+}
+
+void BrowseClass::Select() {
+  if (window_.request() != SelectRecord) return;
+  // Whichever list's button it is, the caller asked for a row of the first.
+  BrowseClass& list = ListOf(window_);
+  if (list.empty()) return;
+  if (list.FetchHighlighted()) return window_.Close(RequestCompleted);
+  window_.Reset();
+  throw DataError{DataError::Kind::DeletedByOther};
+}
+
+void BrowseClass::Ask(Request request) {
+  if (std::ranges::count(forbidden_, request) > 0 || orphaned()) return;
+  window_.Focus(control_);
+  for (BrowseClass* list : ListsOf(window_)) list->RestoreBuffers();
+  if (request == InsertRecord) {
+    PrimeRange();
+  } else if (empty()) {
+    return;
+  } else if (!FetchHighlighted()) {
+    window_.Reset();
+    throw DataError{DataError::Kind::DeletedByOther};
+  }
+  if (declaration_.before_form && !declaration_.before_form(window_, request)) return;
+
+  const bool completed = window_.Run(declaration_.form, request) == RequestCompleted;
+  const Row saved = declaration_.table.buffer().stored;
+  if (completed && declaration_.after_form) {
+    window_.errors().Try([&] { declaration_.after_form(window_, request); });
+  }
+  if (completed && request != DeleteRecord) {
+    ShowAt(view_.PositionOf(saved), std::max(page_.highlight, 0));
+  }
+  window_.Reset();
+}
+
+// ---- Keys and locators
+
+bool BrowseClass::TakeEvent(const Event& event) {
+  if (event.kind != Event::Kind::Character) keystrokes_.clear();
+  if (Control* entry = locator(); entry != nullptr && event.control == entry->id) {
+    return TakeLocatorEvent(event, *entry);
+  }
+  return event.control == control_.id && (TakeListEvent(event) || PagedList::TakeEvent(event));
+}
+
+bool BrowseClass::TakeLocatorEvent(const Event& event, Control& entry) {
+  if (event.kind == Event::Kind::Edited && Window::Usable(entry)) {
+    if (window_.focus() != &entry && !window_.AcceptTyping()) return true;
+    window_.Focus(entry);
+    entry.text = event.text;
+    entry.edited = true;
+    // Half a date or number is no place to go.
+    if (window_.BehaviourOf(entry).picture.kind() == Picture::Kind::Text) Locate(event.text);
+    return true;
+  }
+  if (event.Is(KeyCode::Enter)) {
+    if (!entry.edited && !empty() && window_.ValueOf(entry) != view_.order().front().field.Get()) {
+      Locate(window_.ValueOf(entry));
+    }
+    TakeFocus();
+    return true;
+  }
+  if (event.Is(KeyCode::Up) || event.Is(KeyCode::Down) || event.Is(KeyCode::PageUp) ||
+      event.Is(KeyCode::PageDown)) {
+    if (TakeFocus()) PagedList::TakeEvent({Event::Kind::Key, control_.id, event.key});
+    return true;
+  }
+  return false;
+}
+
+bool BrowseClass::TakeListEvent(const Event& event) {
+  if (event.kind == Event::Kind::Character) {
+    Control* entry = locator();
+    if (entry == nullptr || !entry->is_typed()) {
+      LocateByKeystroke(event.text);
+    } else {
+      TakeLocatorEvent({.kind = Event::Kind::Edited, .text = event.text}, *entry);
+    }
+  } else if (event.Is(KeyCode::Insert)) {
+    PressUpdateButton(InsertRecord);
+  } else if (event.Is(KeyCode::Delete)) {
+    PressUpdateButton(DeleteRecord);
+  } else if (event.Is(KeyCode::Enter) || event.kind == Event::Kind::RowDoubleClicked) {
+    if (window_.request() == SelectRecord && declaration_.number == 1) {
+      window_.Press(window_[SelectButtonOf(declaration_)]);
+    } else {
+      PressUpdateButton(ChangeRecord);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Through the button, so that no key does what a hidden or disabled button would.
+void BrowseClass::PressUpdateButton(Request request) {
+  if (declaration_.form) window_.Press(window_[names_.updates[PlaceOf(request)]]);
+}
+
+void BrowseClass::Locate(const Value& value) {
+  if (!order().key) return;
+  ShowAt({view_.order().front().field.Fit(value)}, 0);
+}
+
+// Keys typed in a row add up for as long as some row starts with them.
+void BrowseClass::LocateByKeystroke(const std::string& character) {
+  if (!order().key) return;
+  const Field field = view_.order().front().field;
+  keystrokes_ += character;
+  Locate(keystrokes_);
+  if (field.type() == FieldType::Text && keystrokes_ != character &&
+      !Upper(field.Get().text()).starts_with(Upper(keystrokes_))) {
+    keystrokes_ = character;
+    Locate(keystrokes_);
+  }
+}
+
+}  // namespace nomina

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/database/view.h"
+#include "platform/managers/list.h"
+
+namespace nomina {
+
+inline constexpr std::array kUpdateRequests{InsertRecord, ChangeRecord, DeleteRecord};
+
+// A list over a table. It holds one page, and keeps the highlighted row in the table's buffer; with
+// no row, the buffer holds only the range.
+class BrowseClass : public PagedList {
+ public:
+  BrowseClass(WindowManager& window, ListDeclaration declaration);
+
+  const ListDeclaration& declaration() const { return declaration_; }
+
+  // Narrows the list for good by an SQL condition; a blank one changes nothing. One that the
+  // database refuses leaves the list empty, without a message. Call it before the window is shown.
+  void Restrict(const std::string& condition);
+
+  // The list no longer offers the action, by button, key or menu.
+  void Forbid(Request request);
+  void DiscardMenu() { page_.menu.clear(); }
+
+  // Runs the form for the highlighted row, or for a new one.
+  void Ask(Request request);
+  // Ends a selecting window with the highlighted row in the buffer.
+  void Select();
+  // Reads the highlighted row afresh into the buffer; false when there is none or it is gone.
+  bool FetchHighlighted();
+
+  void Open() override;
+  void Reset() override;
+  void RestoreBuffers() override;
+  bool TakeEvent(const Event& event) override;
+
+ private:
+  int Scroll(int rows) override;
+  void ShowFirst() override;
+  void ShowLast() override;
+  void Refill() override;
+  void TakeNewSelection() override;
+
+  const SortOrder& order() const;
+  Control* locator() const;
+  bool orphaned() const { return parent_ != nullptr && parent_->empty(); }
+  void TakeRanges();
+  void ApplyOrder();
+  void Follow();
+
+  std::vector<std::string> Cells(const Row& row) const;
+  // Highlights the first row at or after the place, with `above` rows over it where there are any.
+  void ShowAt(const Row& place, int above);
+  void ShowPage(std::vector<Row> rows, int highlight, bool more_above, bool more_below);
+  void PrimeRange() const;
+
+  bool TakeLocatorEvent(const Event& event, Control& entry);
+  bool TakeListEvent(const Event& event);
+  void Locate(const Value& value);
+  void LocateByKeystroke(const std::string& character);
+  void PressUpdateButton(Request request);
+
+  ListDeclaration declaration_;
+  ListNames names_;
+  View view_;
+  std::vector<Row> rows_;  // Those of the page.
+  std::vector<Limit> range_;
+  std::vector<std::vector<Limit>> tab_ranges_;
+  BrowseClass* parent_ = nullptr;
+  std::vector<BrowseClass*> children_;
+  std::vector<Request> forbidden_;
+  std::string keystrokes_;
+  bool opened_ = false;
+};
+
+BrowseClass& ListOf(WindowManager& window, int number = 1);
+// In the order of their numbers.
+std::vector<BrowseClass*> ListsOf(WindowManager& window);
+std::string SelectButtonOf(const ListDeclaration& list);
+
+}  // namespace nomina

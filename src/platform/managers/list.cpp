@@ -1,0 +1,73 @@
+#include "platform/managers/list.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/managers/browse_class.h"
+
+namespace nomina {
+namespace {
+
+Item TabOf(const SortOrder& order) {
+  Items line = order.beside;
+  if (order.locator) line.insert(line.begin(), *order.locator);
+  return Tab(order.tab, line.empty() ? Items{} : Items{Line(std::move(line))});
+}
+
+Items ButtonsOf(const ListDeclaration& list) {
+  const int number = list.number;
+  Items buttons;
+  if (number == 1 || !list.shown_select.empty()) {
+    const auto select = [number](WindowManager& window) { ListOf(window, number).Select(); };
+    buttons.push_back(
+        Button(SelectButtonOf(list), list.select_caption, select).WithIcon(Icon::Accept));
+  }
+  constexpr std::array kIcons{Icon::Insert, Icon::Change, Icon::Delete};
+  for (std::size_t i = 0; list.form && i < kUpdateRequests.size(); ++i) {
+    const auto update = [=](WindowManager& window) {
+      ListOf(window, number).Ask(kUpdateRequests[i]);
+    };
+    buttons.push_back(
+        Button(ListNames::Of(number).updates[i], list.captions[i], update).WithIcon(kIcons[i]));
+  }
+  std::ranges::copy(list.buttons, std::back_inserter(buttons));
+  return buttons;
+}
+
+}  // namespace
+
+Range::Range(const Relation& relation) : parent_{&relation.parent_key().table()} {
+  for (const Field& field : relation.fields()) {
+    bounds_.push_back({field, relation.parent_key().fields()[bounds_.size()]});
+  }
+}
+
+Item Locator(std::string prompt, const Field& field, Picture picture) {
+  return Entry(std::move(prompt), {}, std::move(picture)).Named(ControlName{field}.text);
+}
+
+ListNames ListNames::Of(int number) {
+  switch (number) {
+    case 1: return {"?Browse:1", "?CurrentTab", {"?Insert:3", "?Change:3", "?Delete:3"}};
+    case 2: return {"?List", "?Sheet2", {"?Insert", "?Change", "?Delete"}};
+    default: return {"?List:2", "?Sheet3", {"?Insert:2", "?Change:2", "?Delete:2"}};
+  }
+}
+
+Item List(ListDeclaration declaration) {
+  const ListNames names = ListNames::Of(declaration.number);
+  Items content;
+  std::ranges::transform(declaration.orders, std::back_inserter(content), TabOf);
+
+  Item list =
+      Item{ControlKind::List}.Named(names.list).Status(declaration.status).Lines(declaration.lines);
+  Items buttons = ButtonsOf(declaration);
+  list.behaviour.component = [declaration = std::move(declaration)](WindowManager& window) {
+    return std::make_unique<BrowseClass>(window, declaration);
+  };
+  content.push_back(std::move(list));
+  if (!buttons.empty()) content.push_back(Buttons(std::move(buttons)));
+  return Sheet(names.sheet, std::move(content));
+}
+
+}  // namespace nomina

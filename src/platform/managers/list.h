@@ -1,0 +1,94 @@
+// How a list over a table is declared. `BrowseClass` runs it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/managers/paged_list.h"
+
+namespace nomina {
+
+// The fields that a list holds at one value. A row inserted from the list starts with them.
+class Range {
+ public:
+  struct Bound {
+    Field field;
+    Source value;
+  };
+
+  Range() = default;
+  // The value is taken when the list opens.
+  Range(const Field& field, Source value) : bounds_{{field, std::move(value)}} {}
+  // The children of the row in the parent's buffer. Where the window lists the parent too, the list
+  // follows its highlighted row, and is empty and takes no insert when there is none.
+  Range(const Relation& relation);
+
+  const std::vector<Bound>& bounds() const { return bounds_; }
+  const Table* parent() const { return parent_; }
+
+ private:
+  std::vector<Bound> bounds_;
+  const Table* parent_ = nullptr;
+};
+
+// The entry in which the user types where to go: the first field of the order that the range leaves
+// free. It is named after that field, and otherwise shows the highlighted row's value. A DropList
+// without a field can take its place.
+Item Locator(std::string prompt, const Field& field, Picture picture);
+
+// One tab of a list. With a key and no locator, what is typed in the list itself locates.
+struct SortOrder {
+  std::string tab;
+  std::optional<Key> key;
+  std::optional<Item> locator;
+  Items beside;  // Further controls on the tab.
+  Range range;   // On this tab alone, besides the list's.
+};
+
+struct ListDeclaration {
+  // Which of the window's lists it is, from 1 to 3; its controls are named accordingly.
+  int number = 1;
+  const Table& table;
+  std::string status;
+  Range range;
+  // Asked with each row in the buffer. An SQL condition is cheaper: see BrowseClass::Restrict.
+  Condition filter;
+  std::vector<SortOrder> orders;
+  // Runs with each row in the buffer before its columns are read, to fetch what they show.
+  std::function<void()> each_row;
+  std::vector<Column> columns;
+  std::size_t lines = 12;
+
+  // With a form the list has insert, change and delete buttons.
+  Procedure form;
+  std::array<std::string, 3> captions{"&Insertar", "&Cambiar", "&Borrar"};
+  // Only the first list has a select button, shown while the window selects, unless this names one
+  // that is always shown.
+  std::string select_caption = "&Seleccionar";
+  std::string shown_select;
+  Items buttons;  // Further ones, after those.
+
+  // Before the form, with the row in the buffer; false opens nothing.
+  std::function<bool(WindowManager&, Request)> before_form;
+  // After a completed form, with the buffers as it left them and before the list is read again.
+  std::function<void(WindowManager&, Request)> after_form;
+  // The highlight stands on another row, which is in the buffer, or on none.
+  Handler on_highlight;
+};
+
+// The names of a list's controls.
+struct ListNames {
+  static ListNames Of(int number);
+
+  std::string list;
+  std::string sheet;
+  std::array<std::string, 3> updates;  // Insert, change, delete.
+};
+
+// A sheet with a tab for each order, and in it the list and its buttons.
+Item List(ListDeclaration declaration);
+
+}  // namespace nomina

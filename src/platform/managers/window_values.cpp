@@ -1,0 +1,210 @@
+// The way of a value between a control and its field: typing, checks, look-ups and display.
+#include <algorithm>
+#include <utility>
+
+#include "platform/database/file_manager.h"
+#include "platform/managers/messages.h"
+#include "platform/managers/window_manager.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+// How a message names a control: its prompt without the colon.
+std::string Caption(const Control& control) {
+  const std::string& prompt = control.prompt.empty() ? control.tip : control.prompt;
+  return std::string{Trim(prompt.substr(0, prompt.find_last_not_of(" :") + 1))};
+}
+
+std::string RangeRefusal(const Control& control, const Behaviour& behaviour, const Value& value) {
+  const double number = value.number();
+  const bool in_range = number >= behaviour.lowest && number <= behaviour.highest &&
+                        number == static_cast<double>(value.integer());
+  if (control.kind != ControlKind::Spin || in_range) return {};
+  return "El valor debe estar entre " + std::to_string(behaviour.lowest) + " y " +
+         std::to_string(behaviour.highest) + ".";
+}
+
+// How much may be typed into a text entry. What is already there is never too much.
+std::size_t MaxLength(const Behaviour& behaviour, const std::string& text) {
+  if (behaviour.picture.kind() != Picture::Kind::Text) return 0;
+  const std::optional<Field>& field = behaviour.source.field();
+  const std::size_t width = behaviour.picture.width();
+  return std::max(field ? std::min(width, field->width()) : width, Length(text));
+}
+
+int ChoiceOf(const Behaviour& behaviour, const Value& value) {
+  const auto found = std::ranges::find_if(
+      behaviour.values, [&](const Value& each) { return SameText(each.text(), value.text()); });
+  return found == behaviour.values.end()
+             ? behaviour.fallback_choice
+             : static_cast<int>(found - behaviour.values.begin());
+}
+
+// A condition acts when its answer changes, so that between changes security has the last word.
+std::optional<bool> NewAnswer(const Condition& condition, std::optional<bool>& last) {
+  if (!condition) return std::nullopt;
+  const bool answer = condition();
+  return std::exchange(last, answer) == answer ? std::nullopt : last;
+}
+
+}  // namespace
+
+Value WindowManager::ValueOf(const Control& control) const {
+  const State& state = states_[static_cast<std::size_t>(control.id)];
+  return state.behaviour.source ? state.behaviour.source() : state.held;
+}
+
+void WindowManager::Assign(Control& control, const Value& value) {
+  State& state = StateOf(control);
+  if (const std::optional<Field>& field = state.behaviour.source.field()) {
+    field->Set(value);
+  } else {
+    state.held = value;
+  }
+  control.edited = false;
+  ShowValue(control);
+}
+
+bool WindowManager::Enter(Control& control, const Value& value) {
+  if (!Usable(control)) return false;
+  Assign(control, value);
+  return Accept(control);
+}
+
+bool WindowManager::AcceptTyping() {
+  Control* control = focus();
+  return control == nullptr || !control->edited || (TakeTyping(*control) && Accept(*control));
+}
+
+// A refused text stays in the control for the user to mend.
+bool WindowManager::TakeTyping(Control& control) {
+  if (!control.edited) return true;
+  const Behaviour& behaviour = BehaviourOf(control);
+  auto [value, refusal] = behaviour.picture.Read(control.text);
+  if (refusal.empty()) refusal = RangeRefusal(control, behaviour, value);
+  if (refusal.empty() && behaviour.source.field()) {
+    refusal = behaviour.source.field()->Refusal(value);
+  }
+  if (!refusal.empty()) {
+    Message(refusal, Caption(control), Icon::Exclamation);
+    return false;
+  }
+  Assign(control, value);
+  return true;
+}
+
+bool WindowManager::Accept(Control& control) {
+  const Behaviour& behaviour = BehaviourOf(control);
+  const bool looks_up = behaviour.lookup && (!accepting_all_ || behaviour.lookup->checked_on_save);
+  if ((looks_up && !ValidateByLookup(control)) || (behaviour.check && !behaviour.check(*this))) {
+    Focus(control);
+    return false;
+  }
+  RunHandlers(control);
+  return true;
+}
+
+bool WindowManager::AcceptAll() {
+  if (!AcceptTyping()) return false;
+  accepting_all_ = true;
+  const bool accepted = std::ranges::all_of(controls(), [&](Control* control) {
+    if (!control->is_input()) return true;
+    Redisplay();  // The control before may have changed what this one needs.
+    if (!Usable(*control)) return true;
+    if (!Accept(*control)) return false;
+    notice = RangeRefusal(*control, BehaviourOf(*control), ValueOf(*control));
+    if (control->required && ValueOf(*control).blank()) {
+      notice = "Falta un dato obligatorio: " + Caption(*control);
+    }
+    if (!notice.empty()) Focus(*control);
+    return notice.empty();
+  });
+  accepting_all_ = false;
+  return accepted;
+}
+
+void WindowManager::PrimeLookup(const Control& entry) {
+  const LookupRule& rule = *BehaviourOf(entry).lookup;
+  rule.key.table().Clear();
+  if (rule.prime) rule.prime();
+  rule.key.fields().back().Set(ValueOf(entry));
+}
+
+bool WindowManager::ValidateByLookup(Control& entry) {
+  const bool blank = ValueOf(entry).blank();
+  if (blank && !entry.required) return true;
+  const Key& key = BehaviourOf(entry).lookup->key;
+  {
+    SavedBuffer unfound{key.table()};
+    PrimeLookup(entry);
+    if (!blank && Access(key.table()).Fetch(key)) {
+      unfound.Release();
+      return true;
+    }
+  }
+  return Select(entry);
+}
+
+// A cancelled look-up changes nothing, not even its table's buffer.
+bool WindowManager::Select(Control& entry) {
+  const LookupRule& rule = *BehaviourOf(entry).lookup;
+  SavedBuffer cancelled{rule.key.table()};
+  PrimeLookup(entry);
+  if (Run(rule.select, SelectRecord) != RequestCompleted) return false;
+  cancelled.Release();
+  Assign(entry, rule.key.fields().back());
+  return true;
+}
+
+void WindowManager::RunLookup(Control& entry) {
+  // What is typed in the entry itself is where the look-up starts, not something to check.
+  if (!Reach(entry) || !TakeTyping(entry) || !Select(entry)) return;
+  RunHandlers(entry);
+}
+
+void WindowManager::Redisplay() {
+  for (Control* control : controls()) {
+    State& state = StateOf(*control);
+    if (const std::optional shown = NewAnswer(state.behaviour.shown_when, state.was_shown)) {
+      control->hidden = !*shown;
+    }
+    if (const std::optional needed = NewAnswer(state.behaviour.required_when, state.was_required)) {
+      control->required = *needed;
+    }
+    if (state.behaviour.describes) ShowDescription(*control);
+    if (!control->edited) ShowValue(*control);
+  }
+}
+
+void WindowManager::ShowValue(Control& control) {
+  if (!control.is_input() && control.kind != ControlKind::Display) return;
+  const Behaviour& behaviour = BehaviourOf(control);
+  const Value value = ValueOf(control);
+  if (control.kind == ControlKind::CheckBox) {
+    control.choice = value.number() == 1 ? 1 : 0;
+  } else if (control.kind == ControlKind::Option || control.kind == ControlKind::DropList) {
+    control.choice = ChoiceOf(behaviour, value);
+  } else if (control.is_typed() && behaviour.picture.kind() == Picture::Kind::Text) {
+    control.text = value.text();  // Whole, even where the picture is narrower than the field.
+    control.max_length = MaxLength(behaviour, control.text);
+  } else {
+    control.text = behaviour.picture.Format(value);
+  }
+}
+
+void WindowManager::ShowDescription(Control& display) {
+  State& state = StateOf(display);
+  const Control& entry = *display.parent;
+  const Value code = ValueOf(entry);
+  if (std::exchange(state.described_code, code) == code) return;
+
+  state.held = {};
+  if (code.blank()) return;
+  const Key& key = BehaviourOf(entry).lookup->key;
+  const SavedBuffer saved{key.table()};
+  PrimeLookup(entry);
+  if (Access(key.table()).Fetch(key)) state.held = *state.behaviour.describes;
+}
+
+}  // namespace nomina

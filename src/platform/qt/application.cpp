@@ -1,0 +1,136 @@
+#include "platform/qt/application.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_desktop.h"
+
+namespace nomina {
+namespace {
+
+constexpr const char* kName = "nomina";
+
+QPalette CalmPalette() {
+  QPalette palette{QColor{0xF0F2F4}, QColor{0xF3F4F6}};
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, QColor{0xF6F8FA});
+  palette.setColor(QPalette::Highlight, QColor{0x2B6CB8});
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::PlaceholderText, QColor{0x55606B});
+  palette.setColor(QPalette::BrightText, QColor{0xB71C1C});  // What the user must mend.
+  palette.setColor(QPalette::Disabled, QPalette::Base, QColor{0xF3F4F6});
+  return palette;
+}
+
+class MenuWindow : public QMainWindow {
+ public:
+  MenuWindow(const MainWindow& window, std::function<void()> closed) : closed_{std::move(closed)} {
+    setWindowTitle(Qs(window.title));
+    for (const Menu& each : window.menus) {
+      QMenu* menu = menuBar()->addMenu(Qs(each.title));
+      for (const MenuChoice& choice : each.choices) {
+        if (choice.text.empty()) {
+          menu->addSeparator();
+        } else {
+          menu->addAction(Qs(choice.text), choice.choose);
+        }
+      }
+    }
+
+    setCentralWidget(new QWidget);
+    auto* layout = new QVBoxLayout{centralWidget()};
+    const auto add = [&](const std::string& text) {
+      auto* label = new QLabel{Qs(text)};
+      label->setTextFormat(Qt::PlainText);
+      layout->addWidget(label, 0, Qt::AlignHCenter);
+      return label;
+    };
+    layout->addStretch();
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    add(window.heading)->setFont(large);
+    for (const std::string& line : window.lines)
+      add(line)->setForegroundRole(QPalette::PlaceholderText);
+    layout->addStretch();
+    resize(std::max(menuBar()->sizeHint().width() + 20, 900), 420);
+  }
+
+ private:
+  void closeEvent(QCloseEvent*) override { closed_(); }
+
+  std::function<void()> closed_;
+};
+
+}  // namespace
+
+struct Application::Parts {
+  int argument_count = 1;
+  std::string program = kName;
+  char* arguments = program.data();
+  QApplication qt{argument_count, &arguments};
+  QTranslator spanish;
+  QtDesktop desktop;
+  std::unique_ptr<MenuWindow> main_window;
+};
+
+Application::Application() : parts_{std::make_unique<Parts>()} {
+  QApplication::setStyle("Fusion");
+  QApplication::setPalette(CalmPalette());
+  QApplication::setQuitOnLastWindowClosed(false);
+  QLocale::setDefault(QLocale{QLocale::Spanish});
+  if (parts_->spanish.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&parts_->spanish);
+  }
+}
+
+Application::~Application() = default;
+
+void Application::Launch(std::function<void()> screen,
+                         std::function<void(const std::string&)> ended) {
+  parts_->desktop.Launch(std::move(screen), std::move(ended));
+}
+
+void Application::Show(const MainWindow& window) {
+  parts_->main_window = std::make_unique<MenuWindow>(window, [this] { Quit(); });
+  parts_->main_window->show();
+  parts_->main_window->activateWindow();
+}
+
+void Application::Run() {
+  QApplication::exec();
+  parts_->desktop.EndScreens();
+}
+
+void Application::Quit() { parts_->desktop.EndProgram(); }
+
+bool HasDisplay() {
+#ifdef Q_OS_LINUX
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+  return true;
+#endif
+}
+
+std::string UserDataFolder() {
+  const QDir data{QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+  return data.filePath(kName).toStdString();
+}
+
+std::string AccountName() {
+  for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
+    if (!qEnvironmentVariableIsEmpty(variable)) return qEnvironmentVariable(variable).toStdString();
+  }
+  return QDir::home().dirName().toStdString();
+}
+
+}  // namespace nomina

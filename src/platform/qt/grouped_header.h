@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHeaderView>
+#include <vector>
+
+#include "platform/window/control.h"
+
+namespace nomina {
+
+// Column headings, with a second tier over the columns that belong to a group.
+class GroupedHeader : public QHeaderView {
+ public:
+  // Neighbouring columns under one heading.
+  struct Span {
+    int first;
+    int count;
+    QString title;
+  };
+
+  explicit GroupedHeader(const std::vector<ListColumn>& columns);
+
+  const std::vector<Span>& spans() const { return spans_; }
+  QSize sizeHint() const override;
+
+ private:
+  void paintSection(QPainter* painter, const QRect& rect, int column) const override;
+  void paintEvent(QPaintEvent* event) override;
+
+  std::vector<Span> spans_;
+};
+
+}  // namespace nomina

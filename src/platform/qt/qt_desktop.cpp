@@ -1,0 +1,210 @@
+#include "platform/qt/qt_desktop.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <span>
+
+namespace nomina {
+namespace {
+
+constexpr int kPatienceMs = 500;
+
+void BringForward(WindowView& view) {
+  view.raise();
+  view.activateWindow();
+}
+
+}  // namespace
+
+QtDesktop::QtDesktop() {
+  catch_up_.setSingleShot(true);
+  catch_up_.callOnTimeout([this] { CatchUp(); });
+  sweep_.setSingleShot(true);
+  sweep_.setInterval(1000);
+  sweep_.callOnTimeout([this] { Sweep(); });
+  qApp->installEventFilter(this);
+}
+
+QtDesktop::~QtDesktop() { EndScreens(); }
+
+void QtDesktop::Launch(std::function<void()> screen,
+                       std::function<void(const std::string&)> ended) {
+  Task& task = tasks_.emplace_back();
+  task.thread = std::make_unique<ScreenThread>(std::move(screen), *this);
+  task.ended = std::move(ended);
+  Hand(task, {});
+}
+
+void QtDesktop::EndScreens() {
+  const QScopedValueRollback no_events{busy_, true};
+  std::exchange(tasks_, {}).clear();
+}
+
+void QtDesktop::Hand(Task& task, Event event) {
+  std::string failure;
+  {
+    const QScopedValueRollback no_events{busy_, true};
+    QElapsedTimer waited;
+    waited.start();
+    bool shown_busy = false;
+    try {
+      task.thread->Hand(std::move(event), [&] {
+        if (waited.hasExpired(kPatienceMs) && !std::exchange(shown_busy, true)) {
+          QApplication::setOverrideCursor(Qt::WaitCursor);
+          if (task.top() != nullptr) task.top()->ShowBusy();
+        }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      });
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    if (shown_busy) QApplication::restoreOverrideCursor();
+    Draw(task);
+  }
+  catch_up_.start();
+  if (task.thread->finished() && task.ended) task.ended(failure);
+}
+
+void QtDesktop::Draw(Task& task) {
+  const std::vector<const Window*>& windows = task.thread->windows();
+  const WindowView* top_before = task.top();
+  std::size_t kept = 0;
+  while (kept < std::min(windows.size(), task.views.size()) &&
+         windows[kept]->serial() == task.views[kept]->serial()) {
+    task.views[kept]->Show(*windows[kept]);
+    ++kept;
+  }
+  for (; task.views.size() > kept; task.views.pop_back()) {
+    task.closed.push_back(std::move(task.views.back()));
+  }
+  for (const Window* window : std::span{windows}.subspan(kept)) {
+    const auto send = [this, &task, serial = window->serial()](Event event) {
+      if (busy_ || task.top() == nullptr || task.top()->serial() != serial) return;
+      Hand(task, std::move(event));
+    };
+    task.views.push_back(std::make_unique<WindowView>(*window, send, task.top()));
+    task.top()->show();
+  }
+  // The keyboard moves on before a window goes, so that no key falls between the two.
+  if (task.top() != nullptr && task.top() != top_before) BringForward(*task.top());
+  for (const auto& view : task.closed) view->hide();
+  if (!task.closed.empty() || task.thread->finished()) sweep_.start();
+}
+
+void QtDesktop::CatchUp() {
+  if (busy_) return;  // It is asked for again when the screen comes to rest.
+  for (Task& task : tasks_) {
+    if (task.top() == nullptr || task.top()->CatchUp()) continue;
+    if (task.thread->windows().back()->wants_idle) Hand(task, {Event::Kind::Idle});
+  }
+}
+
+void QtDesktop::Sweep() {
+  if (busy_) return sweep_.start();
+  for (Task& task : tasks_) std::exchange(task.closed, {}).clear();
+  tasks_.remove_if([](const Task& task) { return task.thread->finished(); });
+}
+
+QtDesktop::Task* QtDesktop::TaskOf(const WindowView& view) {
+  const auto is_view = [&](const auto& each) { return each.get() == &view; };
+  const auto task = std::ranges::find_if(tasks_, [&](const Task& each) {
+    return std::ranges::any_of(each.views, is_view) || std::ranges::any_of(each.closed, is_view);
+  });
+  return task == tasks_.end() ? nullptr : &*task;
+}
+
+bool QtDesktop::eventFilter(QObject* target, QEvent* event) {
+  const bool matters = event->isInputEvent() || event->type() == QEvent::Resize ||
+                       event->type() == QEvent::WindowActivate;
+  if (!matters || !target->isWidgetType() || busy_) return false;
+  const auto& widget = static_cast<const QWidget&>(*target);
+  const auto* view = dynamic_cast<const WindowView*>(widget.window());
+  Task* task = view == nullptr ? nullptr : TaskOf(*view);
+  if (task == nullptr) return false;
+
+  if (event->type() == QEvent::ShortcutOverride) {
+    event
+        ->accept();  // Alt and a letter is the screen's to interpret, in order with the other keys.
+    return true;
+  }
+  return view == task->top() ? FilterForTop(*task, widget, *event)
+                             : FilterForCovered(*task, *event);
+}
+
+bool QtDesktop::FilterForTop(Task& task, const QWidget& target, QEvent& event) {
+  const WindowView* view = task.top();
+  switch (event.type()) {
+    case QEvent::KeyPress: {
+      std::optional<Event> meaning = view->EventOf(static_cast<QKeyEvent&>(event));
+      if (meaning) Hand(task, std::move(*meaning));
+      return meaning.has_value();
+    }
+    case QEvent::MouseButtonPress:
+      if (const int control = view->TypedControlAt(&target); control >= 0) {
+        Hand(task, {Event::Kind::Focused, control});
+        return task.top() != view || view->TypedControlAt(&target) >= 0;
+      }
+      return false;
+    case QEvent::Wheel:  // A value must not change because the wheel passed over it.
+      return qobject_cast<const QComboBox*>(&target) ||
+             qobject_cast<const QAbstractSpinBox*>(&target);
+    case QEvent::Resize: catch_up_.start(); return false;
+    default: return false;
+  }
+}
+
+// A window is modal to its caller alone. Qt's own modality would drop the keys that were typed
+// before the new window had the keyboard; here they go on to it.
+bool QtDesktop::FilterForCovered(const Task& task, QEvent& event) {
+  WindowView* top = task.top();
+  if (top != nullptr && event.type() == QEvent::KeyPress) {
+    const std::unique_ptr<QEvent> key{event.clone()};
+    QApplication::sendEvent(top->focusWidget() != nullptr ? top->focusWidget() : top, key.get());
+  }
+  if (top != nullptr &&
+      (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::WindowActivate)) {
+    BringForward(*top);
+  }
+  return event.isInputEvent() && event.type() != QEvent::MouseButtonRelease;
+}
+
+void QtDesktop::SetClipboard(const std::string& text) {
+  QApplication::clipboard()->setText(Qs(text));
+}
+
+int QtDesktop::OpenFile(const std::string& path) {
+  const QFileInfo file{Qs(path)};
+  if (!file.exists()) return kFileNotFound;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))
+             ? kOpened
+             : kNoAssociation;
+}
+
+std::optional<std::string> QtDesktop::ChooseFile(const FileChoice& choice) {
+  QStringList filters;
+  for (const FileMask& mask : choice.masks)
+    filters += Qs(mask.description + " (" + mask.pattern + ")");
+  QFileDialog dialog{
+      QApplication::activeWindow(), Qs(choice.title), Qs(choice.start), filters.join(";;")};
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setFileMode(choice.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setAcceptMode(choice.must_exist ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().value(0)).toStdString();
+}
+
+// Queued, so that it also works before the event loop has started.
+void QtDesktop::EndProgram() {
+  QTimer::singleShot(0, this, [] { QApplication::exit(); });
+}
+
+}  // namespace nomina

@@ -1,0 +1,165 @@
+#include "platform/window/window.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/values/text.h"
+#include "platform/window/screen_thread.h"
+
+namespace nomina {
+namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
+int PlaceInSheet(const Control& tab) {
+  return static_cast<int>(&tab - tab.parent->children.data());
+}
+
+bool IsShownTab(const Control& control) {
+  return control.kind == ControlKind::Tab && Window::Visible(control);
+}
+
+bool TakesFocus(const Control& control) {
+  if (!Window::InFront(control) || !Window::Enabled(control)) return false;
+  switch (control.kind) {
+    case ControlKind::Sheet: return std::ranges::count_if(control.children, IsShownTab) > 1;
+    case ControlKind::Button:
+    case ControlKind::List: return true;
+    // A long text that can't be changed must still be scrolled.
+    case ControlKind::TextBox: return true;
+    default: return control.is_input() && !control.read_only;
+  }
+}
+
+}  // namespace
+
+Window::Window(std::string window_title, Control root)
+    : title{std::move(window_title)}, serial_{NextSerial()}, root_{std::move(root)} {
+  Index(root_);
+}
+
+Window::~Window() { Withdraw(); }
+
+void Window::Index(Control& control) {
+  control.id = static_cast<int>(controls_.size());
+  controls_.push_back(&control);
+  if (!control.name.empty()) {
+    // A field may be displayed any number of times, but its name belongs to the entry.
+    Control*& named = by_name_[Upper(control.name)];
+    if (named == nullptr || named->kind == ControlKind::Display) {
+      named = &control;
+    } else if (control.kind != ControlKind::Display) {
+      throw std::logic_error{"\"" + title + "\" has two controls named " + control.name};
+    }
+  }
+  for (Control& child : control.children) {
+    child.parent = &control;
+    Index(child);
+  }
+}
+
+bool Window::Has(const ControlName& control) const {
+  return by_name_.contains(Upper(control.text));
+}
+
+const Control& Window::operator[](const ControlName& control) const {
+  const auto named = by_name_.find(Upper(control.text));
+  if (named == by_name_.end()) {
+    throw std::logic_error{"\"" + title + "\" has no control named " + control.text};
+  }
+  return *named->second;
+}
+
+Control& Window::operator[](const ControlName& control) {
+  return *controls_[static_cast<std::size_t>(std::as_const(*this)[control].id)];
+}
+
+void Window::Show(const std::vector<ControlName>& names, bool shown) {
+  for (const ControlName& each : names) (*this)[each].hidden = !shown;
+}
+
+void Window::Enable(const std::vector<ControlName>& names, bool enabled) {
+  for (const ControlName& each : names) (*this)[each].disabled = !enabled;
+}
+
+void Window::Require(const std::vector<ControlName>& names, bool required) {
+  for (const ControlName& each : names) (*this)[each].required = required;
+}
+
+void Window::SetPrompt(const ControlName& control, std::string prompt) {
+  const ControlName label = control.text + ":Prompt";
+  (Has(label) ? (*this)[label].text : (*this)[control].prompt) = std::move(prompt);
+}
+
+bool Window::Visible(const Control& control) {
+  return !control.hidden && !control.hidden_by_security &&
+         (control.parent == nullptr || Visible(*control.parent));
+}
+
+bool Window::Enabled(const Control& control) {
+  return !control.disabled && !control.disabled_by_security &&
+         (control.parent == nullptr || Enabled(*control.parent));
+}
+
+bool Window::InFront(const Control& control) {
+  for (const Control* each = &control; each != nullptr; each = each->parent) {
+    if (each->kind == ControlKind::Tab && each->parent->choice != PlaceInSheet(*each)) return false;
+  }
+  return Visible(control);
+}
+
+void Window::Focus(Control& control) {
+  for (Control* each = &control; each != nullptr; each = each->parent) {
+    if (IsShownTab(*each)) each->parent->choice = PlaceInSheet(*each);
+  }
+  focus_ = &control;
+}
+
+void Window::MoveFocus(int step) {
+  const int count = static_cast<int>(controls_.size());
+  int id = focus_ == nullptr ? 0 : focus_->id;
+  focus_ = nullptr;
+  for (int tried = 0; tried < count && focus_ == nullptr; ++tried) {
+    id = (id + step + count) % count;
+    Control* candidate = controls_[static_cast<std::size_t>(id)];
+    if (TakesFocus(*candidate)) focus_ = candidate;
+  }
+}
+
+// A rule may have hidden the tab in front or the control with the focus.
+void Window::Settle() {
+  for (Control* sheet : controls_) {
+    if (sheet->kind != ControlKind::Sheet) continue;
+    const std::vector<Control>& tabs = sheet->children;
+    if (sheet->choice >= 0 && IsShownTab(tabs[static_cast<std::size_t>(sheet->choice)])) continue;
+    const auto first = std::ranges::find_if(tabs, IsShownTab);
+    sheet->choice = first == tabs.end() ? -1 : PlaceInSheet(*first);
+  }
+  if (focus_ != nullptr && TakesFocus(*focus_)) return;
+  MoveFocus(1);
+  // Start in the first field rather than on the row of tabs above it.
+  if (focus_ != nullptr && focus_->kind == ControlKind::Sheet) MoveFocus(1);
+}
+
+void Window::Present() {
+  Settle();
+  if (!std::exchange(presented_, true)) ScreenThread::Current().Show(*this);
+}
+
+void Window::Withdraw() {
+  if (std::exchange(presented_, false)) ScreenThread::Current().Hide(*this);
+}
+
+Event Window::Await() {
+  Present();
+  Event event = ScreenThread::Current().Await();
+  if (event.control < 0 && focus_ != nullptr) event.control = focus_->id;
+  return event;
+}
+
+}  // namespace nomina
