@@ -1,0 +1,6 @@
+// Report and certificate definitions.
+#pragma once
+
+#include "platform/database/table.h"
+
+namespace nomina {}  // namespace nomina

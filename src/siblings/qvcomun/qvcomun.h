@@ -1,0 +1,12 @@
+// The common-catalogs library.
+#pragma once
+
+#include "siblings/kd80/library.h"
+
+namespace nomina::QVCOMUN {
+
+inline Library library;
+inline void INIT(ErrorClass* errors, INIClass* /*settings*/) { library.Start(errors); }
+inline void KILL() { library.Stop(); }
+
+}  // namespace nomina::QVCOMUN
