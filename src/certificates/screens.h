@@ -1,0 +1,2 @@
+// The screens of certificate and report definitions.
+#pragma once

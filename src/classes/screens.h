@@ -1,0 +1,2 @@
+// The screens of absence, incapacity, garnishment and loan classes.
+#pragma once

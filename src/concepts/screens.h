@@ -1,0 +1,2 @@
+// The screens of payroll concepts and their groupings.
+#pragma once

@@ -1,0 +1,2 @@
+// The screens of teachers' history, salary history and templates.
+#pragma once

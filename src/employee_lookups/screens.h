@@ -1,0 +1,2 @@
+// The screens of the employee look-ups.
+#pragma once

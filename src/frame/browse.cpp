@@ -1,0 +1,60 @@
+#include "frame/browse.h"
+
+#include <algorithm>
+
+#include "frame/self_service.h"
+
+namespace nomina {
+namespace {
+
+std::vector<ControlName> UsualSecuredControls(Screen& screen) {
+  const ListDeclaration& first = ListOf(screen).declaration();
+  const auto updates = ListNames::Of(1).updates;
+  std::vector<ControlName> names = screen.ButtonsAndEntries();
+  std::ranges::stable_partition(names, [&](const ControlName& name) {
+    return name.text == SelectButtonOf(first) || std::ranges::count(updates, name.text) > 0;
+  });
+  return names;
+}
+
+// An action that the user lacks the right to, or whose button security hid on any list, is taken
+// from every list of the window. With no right at all the buttons stay, and their forms only view.
+void ApplyUpdateRights(Screen& screen) {
+  std::vector<BrowseClass*> lists = ListsOf(screen);
+  std::erase_if(lists, [](const BrowseClass* list) { return !list->declaration().form; });
+
+  for (std::size_t action = 0; action < kUpdateRequests.size(); ++action) {
+    const Request request = kUpdateRequests[action];
+    const bool has_right = screen.rights.Allow(request);
+    bool hidden = false;
+    for (const BrowseClass* list : lists) {
+      Control& button = screen[ListNames::Of(list->declaration().number).updates[action]];
+      if (!has_right && !screen.rights.none()) button.hidden_by_security = true;
+      hidden = hidden || button.hidden_by_security;
+    }
+    for (BrowseClass* list : lists) {
+      if (hidden) list->Forbid(request);
+      if (hidden || !has_right) list->DiscardMenu();
+    }
+  }
+}
+
+}  // namespace
+
+void RunBrowse(BrowseDeclaration browse) {
+  OpenScreen(browse.security_name, [&](const Admission& admission) {
+    browse.buttons.insert(browse.buttons.end(), {Stretch(), CloseButton(), HelpButton()});
+    browse.body.push_back(Buttons(std::move(browse.buttons)));
+    Screen screen{admission, browse.title, std::move(browse.body)};
+    screen.status = browse.status;
+
+    if (browse.opened) browse.opened(screen);
+    screen.ApplyControlSecurity(
+        browse.secured_controls.empty() ? UsualSecuredControls(screen) : browse.secured_controls);
+    if (!browse.self_service.empty()) ApplySelfServiceFilter(ListOf(screen), browse.self_service);
+    ApplyUpdateRights(screen);
+    return screen.Ask();
+  });
+}
+
+}  // namespace nomina

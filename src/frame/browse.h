@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/screen.h"
+#include "platform/managers/browse_class.h"
+
+namespace nomina {
+
+// A screen of one to three lists. One whose lists have no form is a select window; either kind is a
+// look-up when it is opened with SelectRecord.
+struct BrowseDeclaration {
+  std::string security_name;
+  std::string title;
+  std::string status;
+  Items body;     // Its lists, and whatever stands around them.
+  Items buttons;  // The window's own, before "Salir" and "Ayuda".
+
+  // The table code whose self-service condition narrows the first list.
+  std::string self_service;
+  // Where they aren't the first list's buttons and then the other buttons and entries in window
+  // order.
+  std::vector<ControlName> secured_controls;
+
+  // With the window built, before security is applied and before the lists are first read.
+  Handler opened;
+};
+
+void RunBrowse(BrowseDeclaration browse);
+
+}  // namespace nomina

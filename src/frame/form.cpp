@@ -1,0 +1,167 @@
+#include "frame/form.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "frame/audit_trail.h"
+#include "platform/database/file_manager.h"
+#include "platform/database/relation_manager.h"
+#include "platform/managers/messages.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+// The row that this form last saved on this thread.
+Row& HistoryOf(const FormDeclaration& form) {
+  thread_local std::map<std::string, Row> histories;
+  return histories.try_emplace(form.security_name, form.table.fields().size()).first->second;
+}
+
+bool Writes(Request request) { return request == InsertRecord || request == ChangeRecord; }
+
+class Form : public Screen {
+ public:
+  Form(const Admission& admission, FormDeclaration& form, RecordBuffer handed_in)
+      : Screen{admission, form.title, Body(form, admission.request)},
+        form_{form},
+        handed_in_{std::move(handed_in)} {
+    status = form.status;
+    action = ActionText();
+    OnKey(KeyCode::History, [this](WindowManager&) { RestoreField(); });
+    RequireOwnCode();
+    if (form.opened) form.opened(*this);
+    Redisplay();  // The declared conditions come before security, as the screen's own rules do.
+    ApplySecurity();
+    if (form.secured) form.secured(*this);
+    if (!Writes(request())) MakeReadOnly();
+  }
+
+  // A delete shows the row behind its question.
+  Response Ask() {
+    return request() == DeleteRecord ? Screen::Ask([this](WindowManager&) { ConfirmDelete(); })
+                                     : Screen::Ask();
+  }
+
+ private:
+  static Items Body(FormDeclaration& form, Request request) {
+    const auto save = [](WindowManager& window) { return static_cast<Form&>(window).Save(); };
+    Item ok =
+        Writes(request) ? OkButton(save) : CloseButton("?OK", "Aceptar").WithIcon(Icon::Accept);
+    ok.behaviour.is_default = true;
+    Items buttons{Stretch(), std::move(ok), CancelButton(form.cancel_caption)};
+    if (form.has_help) buttons.push_back(HelpButton());
+    form.body.push_back(Buttons(std::move(buttons)));
+    return std::move(form.body);
+  }
+
+  std::string ActionText() const {
+    if (form_.actions.insert.empty() || request() == DeleteRecord) return {};
+    if (request() == InsertRecord) return form_.actions.insert;
+    return request() == ChangeRecord ? form_.actions.change : "View Record";
+  }
+
+  // The field of the form's own row that a control edits.
+  std::optional<Field> OwnField(const Control& control) {
+    const std::optional<Field>& field = BehaviourOf(control).source.field();
+    return control.is_input() && field && &field->record() == &form_.table ? field : std::nullopt;
+  }
+
+  void RequireOwnCode() {
+    const std::vector<Field>& key = form_.table.identifying_key().fields();
+    for (Control* control : controls()) {
+      const std::optional field = OwnField(*control);
+      // Zero is a number like any other, but a blank is no code and no date.
+      if (field && (field->type() == FieldType::Text || field->type() == FieldType::Date) &&
+          std::ranges::count(key, field->index(), &Field::index) > 0) {
+        control->required = true;
+      }
+    }
+  }
+
+  void ApplySecurity() {
+    std::vector<SecuredField> fields = form_.secured_fields;
+    for (const Control* control : controls()) {
+      if (form_.secured_fields.empty() && control->kind == ControlKind::Entry) {
+        fields.emplace_back(ControlName{control->name});
+      }
+    }
+    if (form_.table_security) ApplyFieldSecurity(*this, form_.table.prefix(), fields);
+    ApplyControlSecurity(
+        form_.secured_controls.empty() ? ButtonsAndEntries() : form_.secured_controls);
+  }
+
+  void MakeReadOnly() {
+    for (Control* control : controls()) {
+      if (control->is_input()) control->read_only = true;
+      if (control->kind == ControlKind::Button && !control->parent->is_container()) {
+        control->disabled_by_security = true;
+      }
+    }
+  }
+
+  void RestoreField() {
+    if (focus() == nullptr) return;
+    if (const std::optional field = OwnField(*focus())) {
+      Enter(*focus(), HistoryOf(form_)[field->index()]);
+    }
+  }
+
+  bool Save() {
+    if (form_.before_save && !form_.before_save(*this)) return false;
+    if (request() == InsertRecord) {
+      Access(form_.table).Insert();
+    } else {
+      Relate(form_.table).Update();
+    }
+    HistoryOf(form_) = form_.table.buffer().values;
+    return true;
+  }
+
+  // What the first controls of the row's own fields show: as a rule, its code and description.
+  std::string RowName() {
+    std::vector<std::string> texts;
+    for (const Control* control : controls()) {
+      if (texts.size() < 2 && control->is_typed() && OwnField(*control) && InFront(*control) &&
+          !control->text.empty()) {
+        texts.push_back(control->text);
+      }
+    }
+    return Join(texts, " - ");
+  }
+
+  // Whoever may not press "Aceptar" may look at the row, but not delete it.
+  void ConfirmDelete() {
+    if (!Usable((*this)["?OK"])) return;
+    Close();
+    if (!Confirm("¿Desea borrar el registro «" + RowName() + "»?", "Confirmar borrado")) return;
+    form_.table.buffer() = handed_in_;  // Without what the form's rules made of it for showing.
+    Relate(form_.table).Delete();
+    Close(RequestCompleted);
+  }
+
+  FormDeclaration& form_;
+  RecordBuffer handed_in_;
+};
+
+}  // namespace
+
+void RunForm(FormDeclaration form) {
+  OpenScreen(form.security_name, [&](const Admission& admission) {
+    std::optional<AuditTrail> audit_trail;
+    if (form.table_security) {
+      if (IsBarred(form.table.prefix())) return RequestCancelled;
+      audit_trail.emplace(form.table, admission.request);
+    }
+    RecordBuffer handed_in = form.table.buffer();
+    if (form.prepare && !form.prepare(admission.request)) return RequestCancelled;
+    if (admission.request == InsertRecord && form.defaults) form.defaults();
+
+    const Response response = Form{admission, form, std::move(handed_in)}.Ask();
+    if (response == RequestCompleted && audit_trail) audit_trail->Write();
+    return response;
+  });
+}
+
+}  // namespace nomina

@@ -1,0 +1,42 @@
+#include "frame/self_service.h"
+
+#include "platform/values/text.h"
+#include "siblings/kd80/globals.h"
+#include "siblings/qvlq/qvlq.h"
+
+namespace nomina {
+namespace {
+
+// The service's answer; the condition is in `GLO::FILTRO_SELF`.
+std::uint8_t AskForCondition(const std::string& table_code) {
+  KRW::SELFSV = table_code;
+  return O_VERSELFSV(0, 9);
+}
+
+bool StandsAlone(const std::string& condition) {
+  try {
+    Tokenize(condition);
+    return true;
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code) {
+  AskForCondition(table_code);
+  list.Restrict(GLO::FILTRO_SELF);
+}
+
+void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code) {
+  if (AskForCondition(table_code) != 0 || Trim(GLO::FILTRO_SELF).empty()) return;
+  // A malformed condition could close the sub-select and widen it; left bare, the list refuses it.
+  if (StandsAlone(GLO::FILTRO_SELF)) {
+    GLO::FILTRO_SELF = " EMPLEADO IN(SELECT EMP.EMPLEADO FROM EMP  WHERE " +
+                       std::string{Clip(GLO::FILTRO_SELF)} + ")";
+  }
+  list.Restrict(GLO::FILTRO_SELF);
+}
+
+}  // namespace nomina

@@ -1,0 +1,16 @@
+// The rows that a self-service user may see. Apply a condition before the window is shown.
+#pragma once
+
+#include <string>
+
+#include "platform/managers/browse_class.h"
+
+namespace nomina {
+
+// Narrows the list by the user's condition for the table code, which is about the list's own table.
+void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code);
+
+// The same for a list with an EMPLEADO column, where the condition is about the employees.
+void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code);
+
+}  // namespace nomina

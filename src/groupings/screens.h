@@ -1,0 +1,2 @@
+// The screens of employee groupings and associations.
+#pragma once

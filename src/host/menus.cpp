@@ -1,0 +1,67 @@
+#include "host/menus.h"
+
+#include <algorithm>
+
+#include "host/needs.h"
+#include "platform/managers/messages.h"
+#include "siblings/kd80/globals.h"
+#include "siblings/krw80/krw80.h"
+
+namespace nomina {
+namespace {
+
+std::vector<Offer> Catalogs() {
+  return {
+      {"CO2:BRWTMT", "&Motivos de Cambio"},
+  };
+}
+
+std::vector<Offer> Concepts() { return {}; }
+
+std::vector<Offer> EmployeeLookups() { return {}; }
+
+std::vector<Offer> TaxTables() { return {}; }
+
+std::vector<Offer> Groupings() { return {}; }
+
+std::vector<Offer> EmployeeHistory() { return {}; }
+
+std::vector<Offer> Classes() { return {}; }
+
+std::vector<Offer> Certificates() { return {}; }
+
+bool AskForNeeds(std::string_view screen) {
+  for (const SubsystemMenu& menu : SubsystemMenus()) {
+    const auto offer = std::ranges::find(menu.offers, screen, &Offer::screen);
+    if (offer != menu.offers.end()) {
+      return std::ranges::all_of(offer->needs, [](const Need& ask) { return ask(); });
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::vector<SubsystemMenu>& SubsystemMenus() {
+  static const std::vector<SubsystemMenu> menus{
+      {"&Catálogos", Catalogs()}, {"C&onceptos", Concepts()},     {"&Empleados", EmployeeLookups()},
+      {"&Tablas", TaxTables()},   {"A&grupaciones", Groupings()}, {"&Historia", EmployeeHistory()},
+      {"C&lases", Classes()},     {"&Informes", Certificates()},
+  };
+  return menus;
+}
+
+void Open(const QVCO2::ExportedScreen& screen) {
+  const std::string name{screen.name};
+  if (!O_VERIFI(KRW::USUARIO, KRW::APLICACION, name)) {
+    return Message("El usuario " + KRW::USUARIO + " no tiene acceso a esta pantalla.", name,
+                   Icon::Exclamation);
+  }
+  const bool is_form = name.find(":FRM") != std::string::npos;
+  const Request request = !is_form ? NoRequest : KRW::A_ADI != 0 ? InsertRecord : ViewRecord;
+  KRW80::library.errors().Try([&] {
+    if (AskForNeeds(name)) Call(screen.procedure, request);
+  });
+}
+
+}  // namespace nomina

@@ -1,0 +1,57 @@
+#include "siblings/kd80/concepts.h"
+
+#include "host/sample/sample.h"
+
+namespace nomina::sample {
+
+void AddConcepts() {
+  Add({CPT::CONCEPTO, CPT::DESCRIPCION, CPT::TIPO, CPT::PRIORIDAD, CPT::POL_PERIOD, CPT::POL_DEF,
+       CPT::FACTOR, CPT::MOD_PREST, CPT::MOD_AHORRO, CPT::ACUMULA},
+      {
+          {"1000", "Sueldo básico", "P", 10, "SUELD", "SUELD", 1.0, "N", "N", "V"},
+          {"1010", "Auxilio de transporte", "P", 20, "AUXTR", "AUXTR", 0.0, "N", "N", "V"},
+          {"1100", "Horas extras diurnas", "P", 30, "EXTRA", "", 1.25, "N", "N", "H"},
+          {"1110", "Horas extras nocturnas", "P", 31, "EXTRA", "", 1.75, "N", "N", "H"},
+          {"1120", "Recargo dominical", "P", 32, "EXTRA", "", 0.75, "N", "N", "H"},
+          {"1200", "Comisiones", "P", 40, "", "", 0.0, "N", "N", "V"},
+          {"1210", "Bonificación por metas", "P", 41, "", "", 0.0, "N", "N", "V"},
+          {"1220", "Auxilio de alimentación", "P", 42, "", "", 0.0, "N", "N", "V"},
+          {"1300", "Prima de servicios", "P", 50, "PRIMA", "PRIMA", 0.0, "N", "N", "V"},
+          {"1310", "Vacaciones", "P", 51, "VACAC", "VACAC", 1.0, "N", "N", "H"},
+          {"1320", "Cesantías", "P", 52, "", "CESAN", 0.0, "N", "N", "V"},
+          {"1400", "Incapacidad por enfermedad general", "P", 60, "INCAP", "", 0.67, "N", "N", "H"},
+          {"1410", "Incapacidad por accidente de trabajo", "P", 61, "INCAP", "", 1.0, "N", "N",
+           "H"},
+          {"1420", "Licencia de maternidad", "P", 62, "INCAP", "", 1.0, "N", "N", "H"},
+          {"1430", "Licencia remunerada", "P", 63, "SUELD", "", 1.0, "N", "N", "H"},
+          {"1440", "Licencia no remunerada", "P", 64, "", "", 0.0, "N", "N", "H"},
+          {"1500", "Desembolso de préstamo", "P", 70, "", "", 0.0, "S", "N", "V"},
+          {"2000", "Aporte a salud", "D", 100, "APORT", "APORT", 0.04, "N", "N", "V"},
+          {"2010", "Aporte a pensión", "D", 101, "APORT", "APORT", 0.04, "N", "N", "V"},
+          {"2100", "Retención en la fuente", "D", 110, "RETEF", "RETEF", 0.0, "N", "N", "V"},
+          {"2200", "Abono a préstamo", "D", 120, "PREST", "PREST", 0.0, "S", "N", "V"},
+          {"2210", "Intereses de préstamo", "D", 121, "PREST", "", 0.0, "S", "N", "V"},
+          {"2220", "Intereses de mora", "D", 122, "PREST", "", 0.0, "S", "N", "V"},
+          {"2230", "Seguro de préstamo", "D", 123, "PREST", "", 0.0, "S", "N", "V"},
+          {"2300", "Ahorro en el fondo de empleados", "D", 130, "", "", 0.0, "N", "S", "V"},
+          {"2400", "Cuota sindical", "D", 140, "", "", 0.01, "N", "N", "V"},
+          {"2500", "Embargo judicial", "D", 150, "", "", 0.0, "N", "N", "V"},
+      });
+
+  const auto add_grouping =
+      [](const char* code, const char* description, const std::vector<const char*>& concepts) {
+        Add({AGC::AGRUPACION, AGC::DESCRIPCION}, {{code, description}});
+        for (const char* each : concepts) {
+          Add({CAD::AGRUPACION, CAD::CONCEPTO, CAD::DESCRIPCION, CAD::SIGNO, CAD::PORCENT},
+              {{code, each, description, "+", 100.0}});
+        }
+      };
+  add_grouping("APOR", "Aportes obligatorios", {"2000", "2010"});
+  add_grouping("BENE", "Beneficios flexibles", {"1210", "1220", "2300"});
+  add_grouping("HEXT", "Horas extras y recargos", {"1100", "1110", "1120"});
+  add_grouping("PRES", "Prestaciones sociales", {"1300", "1310", "1320"});
+  add_grouping("RETE", "Retención en la fuente", {"2100"});
+  add_grouping("SALA", "Pagos salariales", {"1000", "1100", "1110", "1120", "1200"});
+}
+
+}  // namespace nomina::sample

@@ -1,0 +1,37 @@
+// What a new database is filled with. Every name and number in it is made up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/database/table.h"
+
+namespace nomina::sample {
+
+inline constexpr const char* kApplication = "NOMINA";
+inline constexpr const char* kCompany = "01";
+
+// The company's own row, the administrator, CONSULTA and EMPLEADO, with their rights.
+void AddUsers(const std::string& administrator);
+// Everything else.
+void AddCompany(int employees);
+
+// ---- For the sample's own files
+
+// Inserts rows that have a value for each of these fields of one table.
+void Add(const std::vector<Field>& fields, const std::vector<Row>& rows);
+Date Day(int year, int month, int day);
+// "000001" for 1.
+std::string EmployeeCode(int number);
+
+void AddCatalogs();
+void AddConcepts();
+void AddPolicies();
+void AddEmployees(int count);
+void AddTaxTables();
+void AddGroupings(int employees);
+void AddEmployeeHistory(int employees);
+void AddClasses();
+void AddCertificates();
+
+}  // namespace nomina::sample

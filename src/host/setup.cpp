@@ -1,0 +1,43 @@
+#include "host/setup.h"
+
+#include "host/sample/sample.h"
+#include "platform/database/file_manager.h"
+#include "siblings/kd80/globals.h"
+#include "siblings/kd80/kd80.h"
+#include "siblings/kd80/security.h"
+#include "siblings/kd80/services.h"
+
+namespace nomina {
+
+bool SetUpDatabase(const std::string& administrator, int employees) {
+  Database& database = Database::Current();
+  const std::size_t declared = KD80::Dictionary().size();
+  if (database.MissingTables().empty()) return false;
+
+  Transaction transaction;
+  // Asked again, now that no other desk can be doing the same.
+  const std::vector<const Table*> missing = database.MissingTables();
+  for (const Table* table : missing) database.Create(*table);
+  const bool is_new = missing.size() == declared;
+  if (is_new) {
+    sample::AddUsers(administrator);
+    if (employees > 0) sample::AddCompany(employees);
+  }
+  transaction.Commit();
+  return is_new;
+}
+
+bool SignOn(const std::string& user) {
+  const bool known = Find(USR::USRLLAVE, {user});
+  Find(CIA::CIALLAVE, {USR::COMPANIA});
+  GLO::USUARIO = KRW::USUARIO = known ? USR::USUARIO() : user;
+  GLO::COMPANIA = GLO::CIAUSR = USR::COMPANIA;
+  GLO::EMPRESA = CIA::NOMBRE;
+  KRW::GRUPO = USR::GRUPO;
+  KRW::APLICACION = sample::kApplication;
+  KRW::CNFOPCION = "1.0";
+  KRW::PROCESO_WEB = "nomina";
+  return known;
+}
+
+}  // namespace nomina

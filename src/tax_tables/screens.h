@@ -1,0 +1,2 @@
+// The screens of the tax and seniority tables.
+#pragma once
