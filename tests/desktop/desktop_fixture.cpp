@@ -1,0 +1,60 @@
+#include "desktop/desktop_fixture.h"
+
+#include <QApplication>
+#include <QTableView>
+
+#include "host/menus.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+void DesktopTest::Launch(std::string_view screen) {
+  ended = false;
+  application.Launch([screen] { Open(*QVCO2::FindScreen(screen)); },
+                     [this](const std::string& failure) {
+                       EXPECT_EQ(failure, "");
+                       ended = true;
+                     });
+  Settle();
+}
+
+QWidget* DesktopTest::Active() {
+  Settle();
+  QWidget* window = QApplication::activeWindow();
+  return window != nullptr && window->isVisible() ? window : nullptr;
+}
+
+std::string DesktopTest::Title() { return Active() ? Active()->windowTitle().toStdString() : ""; }
+
+void DesktopTest::Hit(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(Active()->windowHandle(), key, modifiers);
+}
+
+void DesktopTest::Type(const QString& text) {
+  for (const QChar letter : text) {
+    QTest::sendKeyEvent(QTest::Click, Active()->windowHandle(),
+                        static_cast<Qt::Key>(letter.toUpper().unicode()), QString{letter}, {});
+  }
+}
+
+Texts DesktopTest::Rows(const char* list) {
+  const QAbstractItemModel& model = *Find(list)->findChild<QTableView*>()->model();
+  Texts rows;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    Texts cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+      cells.push_back(model.index(row, column).data().toString().toStdString());
+    }
+    rows.push_back(Join(cells, "|"));
+  }
+  return rows;
+}
+
+}  // namespace nomina

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+
+#include "platform/qt/application.h"
+#include "support/user.h"
+
+namespace nomina {
+
+// Real windows and real key events, on an offscreen monitor of 1366×768.
+class DesktopTest : public DatabaseTest {
+ protected:
+  // As the host would: by exported name, asking first for what the screen needs.
+  void Launch(std::string_view screen);
+
+  // The window that has the keyboard; null when none is open.
+  static QWidget* Active();
+  static std::string Title();
+  // Keys go to whichever window has the keyboard, without waiting for it to change.
+  static void Hit(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  static void Type(const QString& text);
+  template <class Widget = QWidget>
+  static Widget* Find(const char* control) {
+    return Active()->findChild<Widget*>(control);
+  }
+  // The page that a list draws, each row as its cells joined by "|".
+  static Texts Rows(const char* list = "?Browse:1");
+
+  bool ended = false;
+
+ private:
+  const bool offscreen_ = qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
+
+ protected:
+  Application application;
+};
+
+}  // namespace nomina

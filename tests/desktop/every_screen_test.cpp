@@ -1,0 +1,40 @@
+#include <QWidget>
+
+#include "desktop/desktop_fixture.h"
+#include "module/qvco2.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+using EveryScreen = DesktopTest;
+
+// With NOMINA_SCREENSHOTS naming a folder, this saves a picture of each screen there.
+TEST_F(EveryScreen, OpensOnTheSampleCompanyAndFitsASmallMonitor) {
+  {
+    Transaction transaction;
+    sample::AddCompany(60);
+    transaction.Commit();
+  }
+  const QString pictures = qEnvironmentVariable("NOMINA_SCREENSHOTS");
+  for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
+    SCOPED_TRACE(screen.name);
+    const auto on_top = [&] { return SameText(Active()->objectName().toStdString(), screen.name); };
+    Launch(screen.name);
+    // Takes the first row of whatever the host asks for on the screen's behalf.
+    for (int asked = 0; asked < 8 && !ended && !on_top(); ++asked) Hit(Qt::Key_Return);
+    ASSERT_TRUE(!ended && on_top()) << Title();
+
+    EXPECT_LE(Active()->minimumSizeHint().width(), 1340);
+    EXPECT_LE(Active()->minimumSizeHint().height(), 700);
+    if (!pictures.isEmpty()) {
+      const QString name = QString::fromStdString(Replace(screen.name, ":", "_"));
+      EXPECT_TRUE(Active()->grab().save(pictures + "/" + name + ".png"));
+    }
+    Hit(Qt::Key_Escape);
+    ASSERT_TRUE(ended);
+  }
+}
+
+}  // namespace
+}  // namespace nomina

@@ -1,0 +1,145 @@
+#include "frame/browse.h"
+
+#include "catalogs/screens.h"
+#include "siblings/kd80/catalogs.h"
+#include "support/user.h"
+
+namespace nomina {
+namespace {
+
+// Two linked lists under a self-service condition; the second's form is a stand-in.
+void Currencies() {
+  RunBrowse({
+      .security_name = "Test:BrwMND",
+      .title = "Monedas",
+      .body = {List({.table = MND::Record,
+                     .orders = {{"Código", MND::MNDLLAVE}, {"Nombre", MND::MNDLLAVE1}},
+                     .columns = {{"Moneda", MND::MONEDA}},
+                     .form = CO2::FRMTMT}),
+               List({.number = 2,
+                     .table = MNDC::Record,
+                     .range = MNDC::Origin,
+                     .orders = {{"Tasas", MNDC::MNDCLLAVE1}},
+                     .columns = {{"Destino", MNDC::DESTINO}},
+                     .form = CO2::FRMTMT})},
+      .self_service = "MND",
+  });
+}
+
+class Browses : public ScreenTest {
+ protected:
+  Browses() {
+    for (int code = 10; code < 60; ++code) Add({TMT::COD_MOTIVO}, {{code}});
+    Add(MND::Record.fields(), {{"COP", "Peso"}, {"EUR", "Euro"}, {"EX", "Otra"}, {"USD", "Dólar"}});
+    Add({MNDC::ORIGEN, MNDC::DESTINO},
+        {{"COP", "EUR"}, {"COP", "USD"}, {"USD", "COP"}, {"", "XXX"}});
+  }
+
+  // "first..last:highlighted"
+  std::string Page() const {
+    return user.Codes().front() + ".." + user.Codes().back() + ":" + user.Highlighted();
+  }
+};
+
+TEST_F(Browses, KeysAndWheelMoveOnePageOverTheTable) {
+  user.Open(CO2::BRWTMT);
+  using enum KeyCode;
+  const std::pair<KeyCode, const char*> steps[] = {
+      {Up, "10..21:10"},     {PageDown, "22..33:22"}, {Up, "21..32:21"},
+      {Down, "21..32:22"},   {End, "48..59:59"},      {Down, "48..59:59"},
+      {PageUp, "36..47:47"}, {Down, "37..48:48"},     {Home, "10..21:10"}};
+  for (const auto& [key, page] : steps) {
+    user.Hit(key);
+    EXPECT_EQ(Page(), page);
+  }
+  user.Send({.kind = Event::Kind::Scrolled, .number = 3});
+  EXPECT_EQ(Page(), "13..24:13");
+  user.Send({.kind = Event::Kind::Resized, .number = 49});
+  EXPECT_EQ(Page(), "11..59:13");
+}
+
+TEST_F(Browses, TypingLocates) {
+  user.Open(CO2::BRWTMT);
+  user.Keys("3");
+  EXPECT_EQ(user.Highlighted(), "30");
+  user.Edit(TMT::COD_MOTIVO, "ZZ");
+  user.Hit(KeyCode::Enter);
+  EXPECT_EQ(Page(), "48..59:59");
+  EXPECT_EQ(user.focus(), "?Browse:1");
+
+  user.Open(Currencies);
+  user.Keys("ex");
+  EXPECT_EQ(user.Highlighted(), "EX");
+  user.Keys("u");
+  EXPECT_EQ(user.Highlighted(), "USD");
+  user.Choose("?CurrentTab", "Nombre");
+  EXPECT_THAT(user.Codes(), ElementsAre("USD", "EUR", "EX", "COP"));
+  EXPECT_EQ(user.Highlighted(), "USD");
+}
+
+TEST_F(Browses, ALookupStartsAtTheCallersCodeAndAnswersWithTheRowAsItIsNow) {
+  std::string chosen;
+  user.Open(
+      [&] {
+        TMT::COD_MOTIVO = "40";
+        CO2::BRWTMT();
+        chosen = TMT::COD_MOTIVO() + TMT::MOTIVO();
+      },
+      SelectRecord);
+  Query("DELETE FROM TMT WHERE COD_MOTIVO = '40'");
+  Query("UPDATE TMT SET MOTIVO = 'new'");
+  user.Press("?Select:2");
+  EXPECT_THAT(user.Dismiss(), HasSubstr("Otro usuario"));
+  user.Hit(KeyCode::Enter);
+  EXPECT_EQ(user.response(), RequestCompleted);
+  EXPECT_EQ(chosen, "41new");
+}
+
+TEST_F(Browses, AFailedReadNeverLooksLikeAnEmptyTable) {
+  user.Open(CO2::BRWTMT);
+  FailWhenSqlHas("FROM TMT");
+  user.Hit(KeyCode::PageDown);
+  user.Dismiss();
+  EXPECT_EQ(Page(), "10..21:10");
+
+  user.Open(CO2::BRWTMT);
+  user.Dismiss();
+  EXPECT_TRUE(user.done());
+}
+
+TEST_F(Browses, AChildListFollowsItsParentAndTakesNoInsertWithoutOne) {
+  user.Open(Currencies);
+  EXPECT_THAT(user.Codes("?List"), ElementsAre("EUR", "USD"));
+  user.Hit(KeyCode::Down);
+  EXPECT_THAT(user.Codes("?List"), IsEmpty());
+  EXPECT_TRUE(user.CanUse("?Insert"));
+
+  Query("DELETE FROM MND");
+  user.Open(Currencies);
+  EXPECT_THAT(user.Codes("?List"), IsEmpty());
+  EXPECT_FALSE(user.CanUse("?Insert"));
+}
+
+TEST_F(Browses, AButtonHiddenOnOneListTakesItsActionFromBoth) {
+  SecureControl("Test:BrwMND", "?Delete", "1 ");
+  user.Open(Currencies);
+  EXPECT_FALSE(user.CanUse("?Delete:3"));
+  EXPECT_TRUE(user.CanUse("?Change:3"));
+  EXPECT_THAT(user.window()["?Browse:1"].page.menu, IsEmpty());
+}
+
+TEST_F(Browses, TheSelfServiceConditionHoldsFromTheFirstRow) {
+  const std::pair<std::string, Texts> cases[] = {
+      {"  ", {"COP", "EUR", "EX", "USD"}},
+      {"MONEDA = 'usd' OR MONEDA = 'eur'", {"EUR", "USD"}},
+      {"1 = 1" + std::string(5000, ' ') + "AND MONEDA = 'EX'", {"EX"}},
+      {"NO_SUCH_COLUMN = 1", {}}};
+  for (const auto& [condition, codes] : cases) {
+    RestrictSelfService("MND", condition);
+    user.Open(Currencies);
+    EXPECT_EQ(user.Codes(), codes);
+  }
+}
+
+}  // namespace
+}  // namespace nomina

@@ -1,0 +1,82 @@
+// What only the embedded database does.
+#include <fstream>
+
+#include "host/setup.h"
+#include "platform/database/file_manager.h"
+#include "platform/database/sqlite/sqlite_connection.h"
+#include "siblings/kd80/catalogs.h"
+#include "support/test_database.h"
+
+namespace nomina {
+namespace {
+
+using enum DataError::Kind;
+
+class Sqlite : public testing::Test {
+ protected:
+  Sqlite() {
+    SetUpDatabase("ADMIN", 0);
+    Add(TMT::Record.fields(), {{"01", "Ingreso"}});
+  }
+
+  static void InsertLongReasons() {
+    for (int code = 10; code < 99; ++code)
+      Add(TMT::Record.fields(), {{code, std::string(120, 'x')}});
+  }
+
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "NOMINA.db";
+  Database database{OpenSqlite(file, std::chrono::milliseconds{20})};
+};
+
+TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
+  Query("INSERT INTO MNDC VALUES ('soon', 'DÓLAR', NULL, '円', 'much')");
+  ASSERT_TRUE(Access(MNDC::Record).Send("SELECT * FROM MNDC").Next());
+  EXPECT_EQ(MNDC::ORIGEN(), "DÓL");
+  MNDC::TASAPROY = 2;
+  Access(MNDC::Record).Update();
+  EXPECT_THAT(Query("SELECT * FROM MNDC WHERE TASA IS NULL"), ElementsAre("soon|DÓLAR||円|2"));
+}
+
+TEST_F(Sqlite, EachFaultOfTheFileHasItsOwnError) {
+  const auto other = OpenSqlite(file);
+  other->Execute("BEGIN EXCLUSIVE");
+  EXPECT_EQ(FailureOf([] { Find(TMT::TMTLLAVE, {"01"}); }), Locked);
+  other->Rollback();
+
+  database.Execute("PRAGMA query_only = 1");
+  EXPECT_EQ(FailureOf(InsertLongReasons), ReadOnly);
+  database.Execute("PRAGMA query_only = 0");
+
+  database.Execute("PRAGMA max_page_count = 1");
+  EXPECT_EQ(FailureOf([] {
+              Transaction transaction;
+              InsertLongReasons();
+              transaction.Commit();
+            }),
+            Full);
+  EXPECT_THAT(Query("SELECT * FROM TMT"), ElementsAre("01|Ingreso"));
+
+  std::ofstream{file} << std::string(8192, 'x');
+  EXPECT_EQ(FailureOf([] { Find(TMT::TMTLLAVE, {"01"}); }), Damaged);
+}
+
+TEST_F(Sqlite, TheFilesOfTheFolderAreTheServersDatabases) {
+  std::filesystem::copy_file(file, folder.path() / "a]b'c.db");
+  Query("DELETE FROM TMT");
+  EXPECT_THAT(Query(" SELECT * FROM MASTER..SYSDATABASES "),
+              ElementsAre("master|1|01", "NOMINA|2|02", "a]b'c|3|02"));
+  EXPECT_THAT(Query("SELECT MOTIVO FROM " + QuoteName("a]b'c") + "..TMT"), ElementsAre("Ingreso"));
+  EXPECT_THAT(Query("SELECT MOTIVO FROM nomina..TMT"), IsEmpty());
+  EXPECT_EQ(FailureOf([] { Query("SELECT * FROM [./NOMINA]..TMT"); }), Rejected);
+}
+
+TEST_F(Sqlite, TheStockShellCanWriteTheFile) {
+  const std::string shell =
+      "sqlite3 '" + file.string() + "' \"INSERT INTO TMT VALUES ('ñ ', 'Año')\"";
+  ASSERT_EQ(std::system(shell.c_str()), 0);
+  EXPECT_TRUE(Find(TMT::TMTLLAVE, {"Ñ"}));
+}
+
+}  // namespace
+}  // namespace nomina

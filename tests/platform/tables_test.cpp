@@ -1,0 +1,101 @@
+#include "platform/database/file_manager.h"
+#include "platform/database/relation_manager.h"
+#include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/services.h"
+#include "support/test_database.h"
+
+namespace nomina {
+namespace {
+
+using enum DataError::Kind;
+
+class Tables : public DatabaseTest {
+ protected:
+  Tables() {
+    Add(MND::Record.fields(), {{"COP", "Peso"}, {"USD", "Dólar"}, {"Ñ1", "Otra"}});
+    Add({MNDC::ORIGEN, MNDC::FECHA, MNDC::DESTINO},
+        {{"USD", Day(2026, 1, 2), "COP"}, {"COP", Day(2026, 1, 2), "USD"}, {"XXX", Date{}, "XXX"}});
+  }
+
+  static Texts Rates() { return Query("SELECT ORIGEN, DESTINO FROM MNDC ORDER BY ORIGEN"); }
+};
+
+TEST_F(Tables, CodesAreTheSameInAnyCase) {
+  EXPECT_TRUE(Find(MND::MNDLLAVE, {"ñ1 "}));
+  EXPECT_FALSE(Find(MND::MNDLLAVE, {"N1"}));
+  EXPECT_EQ(FailureOf([] { Add({MND::MONEDA}, {{"ñ1"}}); }), DuplicateKey);
+  EXPECT_THAT(Query("SELECT MONEDA FROM MND WHERE MND.MONEDA = 'ñ1  '"), ElementsAre("Ñ1"));
+  EXPECT_THAT(Query("SELECT MONEDA FROM MND WHERE MONEDA IN ('usd ', 'x') AND INDECONOMICO = ' '"),
+              ElementsAre("USD"));
+}
+
+TEST_F(Tables, ARowThatSomebodyElseChangedOrDeletedIsNotOverwritten) {
+  Find(MND::MNDLLAVE, {"Ñ1"});
+  MND::DESCRIPCION = "Mine";
+  Query("UPDATE MND SET DESCRIPCION = 'OTRA' WHERE MONEDA = 'Ñ1'");
+  EXPECT_EQ(FailureOf([] { Relate(MND::Record).Update(); }), ChangedByOther);
+  EXPECT_EQ(FailureOf([] { Relate(MND::Record).Delete(); }), ChangedByOther);
+  EXPECT_EQ(MND::DESCRIPCION(), "Mine");
+  EXPECT_THAT(Query("SELECT DESCRIPCION FROM MND WHERE MONEDA = 'Ñ1'"), ElementsAre("OTRA"));
+
+  Query("DELETE FROM MND WHERE MONEDA = 'Ñ1'");
+  EXPECT_EQ(FailureOf([] { Relate(MND::Record).Update(); }), DeletedByOther);
+}
+
+TEST_F(Tables, ACharacterThatTheRecordCannotHoldIsRefused) {
+  EXPECT_EQ(FailureOf([] { Add(MND::Record.fields(), {{"JPY", "円"}}); }), BadValue);
+  EXPECT_FALSE(Find(MND::MNDLLAVE, {"JPY"}));
+}
+
+TEST_F(Tables, ANewCodeCarriesTheChildrenAlongOrChangesNothing) {
+  Find(MND::MNDLLAVE, {"USD"});
+  MND::MONEDA = "DOL";
+  FailWhenSqlHas("SET DESTINO");
+  EXPECT_EQ(FailureOf([] { Relate(MND::Record).Update(); }), Unreachable);
+  EXPECT_THAT(Rates(), ElementsAre("COP|USD", "USD|COP", "XXX|XXX"));
+
+  StopFailing();
+  Relate(MND::Record).Update();
+  EXPECT_THAT(Rates(), ElementsAre("COP|DOL", "DOL|COP", "XXX|XXX"));
+}
+
+TEST_F(Tables, AParentWithChildrenIsNotDeleted) {
+  Find(MND::MNDLLAVE, {"USD"});
+  EXPECT_THAT([] { Relate(MND::Record).Delete(); },
+              testing::ThrowsMessage<DataError>(HasSubstr("Tasas de Cambio (MNDC)")));
+  EXPECT_TRUE(Find(MND::MNDLLAVE, {"USD"}));
+
+  Query("DELETE FROM MNDC");
+  Relate(MND::Record).Delete();
+  EXPECT_FALSE(Find(MND::MNDLLAVE, {"USD"}));
+}
+
+TEST_F(Tables, AFailedInnerTransactionSpoilsTheOuter) {
+  {
+    Transaction outer;
+    Query("DELETE FROM MNDC");
+    { const Transaction abandoned; }
+    EXPECT_EQ(FailureOf([&] { outer.Commit(); }), Rejected);
+  }
+  EXPECT_EQ(Rates().size(), 3U);
+}
+
+TEST_F(Tables, AStatementDeliversItsColumnsByPosition) {
+  ResultRows rows =
+      Access(WDUM::Record).Send(" SELECT DESCRIPCION,MONEDA FROM MND WHERE MONEDA = 'USD' ");
+  ASSERT_TRUE(rows.Next());
+  EXPECT_EQ(WDUM::CAMPO1() + "/" + WDUM::CAMPO2() + "/" + WDUM::CAMPO3(), "Dólar/USD/");
+  EXPECT_FALSE(rows.Next());
+  EXPECT_THAT(Query("SELECT 'A..B; -- ? MONEDA = ''x'''"), ElementsAre("A..B; -- ? MONEDA = 'x'"));
+}
+
+TEST_F(Tables, ASecondStatementIsNeverRun) {
+  for (const char* sql : {"DELETE FROM MNDC; DELETE FROM MND",
+                          "SELECT 1 /* ' */; DELETE FROM MNDC --'", "SELECT 'open"}) {
+    EXPECT_EQ(FailureOf([&] { Query(sql); }), Rejected) << sql;
+  }
+  EXPECT_EQ(Rates().size(), 3U);
+}
+
+}  // namespace
+}  // namespace nomina

@@ -1,0 +1,71 @@
+#include "siblings/krw80/krw80.h"
+
+#include "catalogs/screens.h"
+#include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/security.h"
+#include "support/user.h"
+
+namespace nomina {
+namespace {
+
+using Krw80 = ScreenTest;
+
+TEST_F(Krw80, TheDefinitionDialogSetsAllThatAFormReads) {
+  user.Open(CO2::FRMTMT, InsertRecord);
+  user.Hit(KeyCode::AltF12);
+  EXPECT_EQ(user.title(), "QVCO2 VERSION 1.0");
+  EXPECT_EQ(
+      user.Dismiss("?Yes"), "Define Seguridad en QVCO2\n para el Procedimiento :\n ? Co2:FrmTMT");
+  EXPECT_THAT(user.Codes("?ControlList"),
+              ElementsAre("?TMT:COD_MOTIVO", "?TMT:MOTIVO", "?OK", "?Cancel", "?Help"));
+  user.Tick(SPR::SPRSEGC);
+  user.ClickRow("?ControlList", 4);
+  user.Choose("?Rule", "Oculto");
+  user.Tick(SFL::SFLSEGC);
+  user.ClickRow("?FieldList", 1);
+  user.Type(SFC::SFCPROMPT, "Razón :");
+  user.Tick(SFC::SFCSR);
+  user.Type(AYU::TEXTO, "Pregunte a Inés.");
+  user.Choose("?Group", "CONS");
+  user.Tick(DER::ACCESO, false);
+  user.Press("?OK");
+  EXPECT_TRUE(user.Sees("?Help")) << "An open screen keeps its security";
+
+  user.Open(CO2::FRMTMT, InsertRecord);
+  EXPECT_FALSE(user.Sees("?Help"));
+  EXPECT_EQ(user.window()[TMT::MOTIVO].prompt, "Razón :");
+  EXPECT_TRUE(user.window()[TMT::MOTIVO].required);
+  user.Hit(KeyCode::AltF11);
+  EXPECT_EQ(user.Shown("?Text"), "Pregunte a Inés.");
+  EXPECT_FALSE(O_VERIFI("CONSULTA", "NOMINA", "Co2:FrmTMT"));
+  EXPECT_TRUE(O_VERIFI("CONSULTA", "NOMINA", "Co2:BrwTMT"));
+}
+
+TEST_F(Krw80, OnlyAnAdministratorDefinesSecurity) {
+  SignOn("CONSULTA");
+  user.Open(CO2::BRWTMT);
+  user.Hit(KeyCode::AltF12);
+  user.Dismiss("?Yes");
+  EXPECT_EQ(user.title(), "Motivos de Cambio");
+}
+
+TEST_F(Krw80, WithoutADocumentHelpTellsTheScreensOwnPromptsAndKeys) {
+  user.Open(CO2::FRMTMT, InsertRecord);
+  user.Press("?Help");
+  EXPECT_THAT(
+      user.Shown("?Text"), HasSubstr("Motivo : Código de Motivos de Aumento (obligatorio)"));
+  EXPECT_THAT(user.Shown("?Text"), HasSubstr("Esc"));
+}
+
+TEST_F(Krw80, TheDatePickerAnswersTheDateGivenWhenCancelled) {
+  for (const auto& [button, answer] : {std::pair{"?OK", "2026-05-01"}, {"?Cancel", ""}}) {
+    Date picked;
+    user.Open([&] { picked = O_CALENDAR({}); });
+    user.Edit("?Calendar", "01.05.2026");
+    user.Press(button);
+    EXPECT_EQ(picked.Iso(), answer);
+  }
+}
+
+}  // namespace
+}  // namespace nomina
