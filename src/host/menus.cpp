@@ -64,4 +64,27 @@ void Open(const QVCO2::ExportedScreen& screen) {
   });
 }
 
+MainWindow MenuWindow(Application& application) {
+  const auto report = [&](const std::string& failure) {
+    if (failure.empty()) return;
+    application.Launch([failure] { Message("Error interno:|" + failure, "Nómina", Icon::Stop); });
+  };
+  MainWindow window{
+      .title = "Nómina - " + GLO::EMPRESA,
+      .heading = GLO::EMPRESA,
+      .lines = {"Tablas de referencia de la nómina",
+                "Usuario: " + GLO::USUARIO + "     Compañía: " + GLO::COMPANIA},
+      .menus = {{"&Archivo", {{"&Salir", [&] { application.Quit(); }}}}},
+  };
+  for (const SubsystemMenu& subsystem : SubsystemMenus()) {
+    Menu& menu = window.menus.emplace_back(Menu{subsystem.title});
+    for (const Offer& offer : subsystem.offers) {
+      if (offer.text.empty()) continue;
+      const auto open = [&] { Open(*QVCO2::FindScreen(offer.screen)); };
+      menu.choices.push_back({offer.text, [=, &application] { application.Launch(open, report); }});
+    }
+  }
+  return window;
+}
+
 }  // namespace nomina

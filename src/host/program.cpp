@@ -35,29 +35,6 @@ std::unique_ptr<Database> OpenDatabase(const Options& options, const fs::path& f
   return database;
 }
 
-MainWindow MenuWindow(Application& application) {
-  const auto report = [&](const std::string& failure) {
-    if (failure.empty()) return;
-    application.Launch([failure] { Message("Error interno:|" + failure, "Nómina", Icon::Stop); });
-  };
-  MainWindow window{
-      .title = "Nómina - " + GLO::EMPRESA,
-      .heading = GLO::EMPRESA,
-      .lines = {"Tablas de referencia de la nómina",
-                "Usuario: " + GLO::USUARIO + "     Compañía: " + GLO::COMPANIA},
-      .menus = {{"&Archivo", {{"&Salir", [&] { application.Quit(); }}}}},
-  };
-  for (const SubsystemMenu& subsystem : SubsystemMenus()) {
-    Menu& menu = window.menus.emplace_back(Menu{subsystem.title});
-    for (const Offer& offer : subsystem.offers) {
-      if (offer.text.empty()) continue;
-      const auto open = [&] { Open(*QVCO2::FindScreen(offer.screen)); };
-      menu.choices.push_back({offer.text, [=, &application] { application.Launch(open, report); }});
-    }
-  }
-  return window;
-}
-
 // Runs one screen, or a message, as the whole program.
 int RunAlone(const std::function<void()>& screen) {
   int status = 0;
