@@ -7,4 +7,11 @@ namespace nomina::CO2 {
 void BRWTMT();
 void FRMTMT();
 
+// Currencies and their rates. The browse is also the look-up of a currency.
+void BRWMND();
+void FRMMND();
+void FRMMNDC();  // A rate of the currency in the MND buffer.
+void SLCMND();
+void SLCA_MND();  // Chooses into the A_MND buffer, and leaves MND alone.
+
 }  // namespace nomina::CO2

@@ -4,7 +4,9 @@
 
 #include "host/needs.h"
 #include "platform/managers/messages.h"
+#include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/globals.h"
+#include "siblings/kd80/tax_tables.h"
 #include "siblings/krw80/krw80.h"
 
 namespace nomina {
@@ -13,6 +15,9 @@ namespace {
 std::vector<Offer> Catalogs() {
   return {
       {"CO2:BRWTMT", "&Motivos de Cambio"},
+      {"CO2:BRWMND", "M&onedas y Tasas de Cambio"},
+      {"CO2:SLCMND", "Consulta de Mone&das"},
+      {"CO2:FRMMNDC", "", {ParentFrom(CO2::SLCMND, MNDC::Origin)}},
   };
 }
 
@@ -20,7 +25,12 @@ std::vector<Offer> Concepts() { return {}; }
 
 std::vector<Offer> EmployeeLookups() { return {}; }
 
-std::vector<Offer> TaxTables() { return {}; }
+std::vector<Offer> TaxTables() {
+  return {
+      {"CO2:BRWIMP", "Tablas de &Impuestos"},
+      {"CO2:FRMTIM", "", {ParentFrom(CO2::BRWIMP, TIM::Class)}},
+  };
+}
 
 std::vector<Offer> Groupings() { return {}; }
 

@@ -11,12 +11,20 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     // Common reference tables
     {"CO2:BRWTMT", CO2::BRWTMT},
     {"CO2:FRMTMT", CO2::FRMTMT},
+    {"CO2:BRWMND", CO2::BRWMND},
+    {"CO2:FRMMND", CO2::FRMMND},
+    {"CO2:FRMMNDC", CO2::FRMMNDC},
+    {"CO2:SLCMND", CO2::SLCMND},
+    {"CO2:SLCA_MND", CO2::SLCA_MND},
 
     // Concepts and their groupings
 
     // Employee look-ups
 
     // Tax and seniority tables
+    {"CO2:BRWIMP", CO2::BRWIMP},
+    {"CO2:FRMCTI", CO2::FRMCTI},
+    {"CO2:FRMTIM", CO2::FRMTIM},
 
     // Employee groupings and associations
 

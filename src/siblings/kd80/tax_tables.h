@@ -21,4 +21,21 @@ inline const Text DES_C_C04{Record, "DES_C_C04", 30};
 inline const Key CTILLAVE{Record, Unique, {CLASE_TIMP}};
 }  // namespace CTI
 
+namespace TIM {
+inline const Table Record{"TIM", "Tablas de Impuestos"};
+inline const Text CLASE_TIMP{Record, "CLASE_TIMP", 2};
+inline const Real LIMITE_INF{Record, "LIMITE_INF"};
+inline const Real LIMITE_SUP{Record, "LIMITE_SUP"};
+inline const Real VAR_IMP_01{Record, "VAR_IMP_01"};
+inline const Real VAR_IMP_02{Record, "VAR_IMP_02"};
+inline const Real VAR_IMP_03{Record, "VAR_IMP_03"};
+inline const Real VAR_IMP_04{Record, "VAR_IMP_04"};
+inline const Text CAMPO_IMP_01{Record, "CAMPO_IMP_01", 20};
+inline const Text CAMPO_IMP_02{Record, "CAMPO_IMP_02", 20};
+inline const Text CAMPO_IMP_03{Record, "CAMPO_IMP_03", 20};
+inline const Text CAMPO_IMP_04{Record, "CAMPO_IMP_04", 20};
+inline const Key TIMLLAVE{Record, Unique, {CLASE_TIMP, LIMITE_INF}};
+inline const Relation Class{Record, {CLASE_TIMP}, CTI::CTILLAVE};
+}  // namespace TIM
+
 }  // namespace nomina
