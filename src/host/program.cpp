@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "frame/results_file.h"
 #include "host/menus.h"
 #include "host/options.h"
 #include "host/sample/sample.h"
@@ -71,6 +72,7 @@ int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
 
   ErrorClass errors;
   INIClass settings{ToText(folder / "QVCO2.INI")};
+  RRU::File = folder / RRU::kFileName;
   KRW80::INIT(&errors);
   QVCO2::INIT(&errors, &settings);
   const int status = screen == nullptr ? RunMenus() : RunAlone([&] { Open(*screen); });

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "frame/results_file.h"
 #include "host/setup.h"
 #include "platform/database/sqlite/sqlite_connection.h"
 #include "platform/values/text.h"
@@ -57,6 +58,7 @@ DatabaseTest::DatabaseTest() {
   database_.emplace(std::make_unique<FailingConnection>(Connect(), fails_));
   SetUpDatabase("ADMIN", 0);
   SignOn("ADMIN");
+  RRU::File = folder.path() / RRU::kFileName;
 }
 
 std::unique_ptr<Connection> DatabaseTest::Connect() const {
