@@ -5,6 +5,7 @@
 #include "host/needs.h"
 #include "platform/managers/messages.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/concepts.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/tax_tables.h"
 #include "siblings/krw80/krw80.h"
@@ -21,7 +22,17 @@ std::vector<Offer> Catalogs() {
   };
 }
 
-std::vector<Offer> Concepts() { return {}; }
+std::vector<Offer> Concepts() {
+  return {
+      {"CO2:SLCCPT", "&Conceptos"},
+      {"QVCO2:WNDQCVR", "&Variables por Política"},
+      {"CO2:BRWCEQ", "Conceptos &Equivalentes"},
+      {"CO2:BRWAGC", "&Agrupaciones de Conceptos"},
+      {"CO2:FRMCAD", "", {ParentFrom(CO2::BRWAGC, CAD::Grouping)}},
+      {"QVCO2:SLCCAD", "", {RowFrom(CO2::BRWAGC)}},
+      {"QVCO2:DUPCAD", "", {RowFrom(CO2::BRWAGC)}},
+  };
+}
 
 std::vector<Offer> EmployeeLookups() { return {}; }
 

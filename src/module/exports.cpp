@@ -18,6 +18,15 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     {"CO2:SLCA_MND", CO2::SLCA_MND},
 
     // Concepts and their groupings
+    {"CO2:SLCCPT", CO2::SLCCPT},
+    {"QVCO2:WNDQCVR", QVCO2::WNDQCVR},
+    {"CO2:BRWCEQ", CO2::BRWCEQ},
+    {"CO2:FRMCEQ", CO2::FRMCEQ},
+    {"CO2:BRWAGC", CO2::BRWAGC},
+    {"CO2:FRMAGC", CO2::FRMAGC},
+    {"CO2:FRMCAD", CO2::FRMCAD},
+    {"QVCO2:SLCCAD", QVCO2::SLCCAD},
+    {"QVCO2:DUPCAD", QVCO2::DUPCAD},
 
     // Employee look-ups
 

@@ -33,6 +33,26 @@ inline const Text DESCRIPCION{Record, CPT::DESCRIPCION};
 inline const Key CPTLLAVE{Record, CPT::CPTLLAVE};
 }  // namespace A_CPT
 
+// The variables of each concept's policy, maintained elsewhere. They are read by position.
+namespace CVR {
+inline const Table Record{"CVR", "Variables de los Conceptos"};
+inline const Text CONCEPTO{Record, "CONCEPTO", 4};
+inline const Text RELACION{Record, "RELACION", 2};
+inline const Text ARGUMENTO{Record, "ARGUMENTO", 20};
+inline const Text VARIABLE_{Record, "VARIABLE_", 20};
+inline const Text TIPO{Record, "TIPO", 12};
+inline const Text DATO{Record, "DATO", 20};  // A day number where the type is "FECHA".
+inline const Text DESCRIPCION{Record, "DESCRIPCION", 60};
+inline const Key CVRLLAVE{Record, Unique, {CONCEPTO, RELACION, ARGUMENTO, VARIABLE_}};
+}  // namespace CVR
+
+namespace CEQ {
+inline const Table Record{"CEQ", "Conceptos Equivalentes"};
+inline const Text CONCEPTO{Record, "CONCEPTO", 4};
+inline const Text CPTO_EQ{Record, "CPTO_EQ", 4};
+inline const Key CEQLLAVE{Record, Unique, {CONCEPTO}};
+}  // namespace CEQ
+
 // The grouping copy inserts into these two by position: their columns are exactly these.
 namespace AGC {
 inline const Table Record{"AGC", "Agrupaciones de Conceptos"};

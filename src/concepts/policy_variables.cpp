@@ -1,0 +1,146 @@
+// The query of policy variables. It shows no message: what fails goes to the results file.
+#include <algorithm>
+#include <set>
+
+#include "concepts/screens.h"
+#include "frame/process.h"
+#include "frame/results_file.h"
+#include "platform/database/file_manager.h"
+#include "platform/managers/memory_list.h"
+#include "platform/values/text.h"
+#include "siblings/kd80/concepts.h"
+#include "siblings/kd80/globals.h"
+#include "siblings/kd80/services.h"
+#include "siblings/qvlq/qvlq.h"
+
+namespace nomina {
+namespace {
+
+constexpr const char* kPolicies = "?LISTVIEW";
+constexpr const char* kVariables = "?LIST2";
+enum PolicyColumn { kPolicy, kDatabase, kConcept };
+
+std::string DateText(Date date) { return Picture{"@d6."}.Format(date); }
+
+void StartResultsFile() {
+  RRU::Reset();
+  RRU::Add("Para la Busqueda de Conceptos y Variables Qvco2:WndQCVR " + DateText(Date::Today()));
+  RRU::Add("        El Usuario " + GLO::USUARIO + " De la Empresa " + GLO::EMPRESA);
+}
+
+// A query that fails has no rows, and leaves its line in the results file.
+ResultRows Query(const Table& carrier, const std::string& statement, const char* purpose) {
+  try {
+    return Access(carrier).Send(statement);
+  } catch (const DataError& error) {
+    RRU::Add(statement + " " + error.text() + purpose + error.server_text());
+    return {carrier, {}};
+  }
+}
+
+// Without those of the server's built-in administrator, which include its own.
+std::vector<std::string> LoadDatabaseList() {
+  std::vector<std::string> databases;
+  ResultRows rows = Query(WDUM::Record, " SELECT * FROM MASTER..SYSDATABASES ", " MASTER ");
+  while (rows.Next()) {
+    // A name may be longer than the carrier's field.
+    if (WDUM::CAMPO3 != "01") databases.emplace_back(Clip(WDUM::CAMPO1.Stored().text()));
+  }
+  return databases;
+}
+
+// By policy, concept and database.
+std::vector<Row> LoadAllPolicies() {
+  std::set<std::array<std::string, 3>> found;
+  for (const std::string& database : LoadDatabaseList()) {
+    const std::string statement =
+        " SELECT DISTINCT POL_PERIOD,CONCEPTO FROM " + QuoteName(database) +
+        "..CPT  ORDER BY POL_PERIOD ";
+    ResultRows rows = Query(WDUM::Record, statement, "  ERROR  BUSCANDO POLITICAS ");
+    while (rows.Next()) found.insert({WDUM::CAMPO1, WDUM::CAMPO2, database});
+  }
+  std::vector<Row> policies;
+  for (const auto& [policy, code, database] : found) policies.push_back({policy, database, code});
+  return policies;
+}
+
+// A date is stored as its day number.
+std::string VariableValue() {
+  if (!SameText(CVR::TIPO(), "FECHA")) return CVR::DATO;
+  return DateText(Date::FromDayNumber(CVR::DATO.Get().integer()));
+}
+
+void LoadPolicyVariables(WindowManager& window) {
+  const auto& policies = window.component<MemoryList>(kPolicies);
+  const Row& policy = policies.rows().at(policies.highlighted().value());
+  const std::string statement =
+      " SELECT * FROM " + QuoteName(policy[kDatabase].text()) +
+      "..CVR WHERE  CONCEPTO = " + FNSQLFMT(policy[kConcept].text()) + " ORDER BY VARIABLE_";
+  std::vector<Row> variables;
+  ResultRows rows = Query(CVR::Record, statement, " ERROR BUSCANDO Variables ");
+  while (rows.Next()) {
+    variables.push_back(
+        {CVR::RELACION, CVR::ARGUMENTO, CVR::VARIABLE_, CVR::DESCRIPCION, VariableValue(),
+         CVR::TIPO, policy[kPolicy], policy[kDatabase], policy[kConcept]});
+  }
+  auto& list = window.component<MemoryList>(kVariables);
+  list.SetRows(std::move(variables));
+  list.MoveTo(0);
+}
+
+void SortByColumn(MemoryList& list, std::size_t column) {
+  std::vector<Row> rows = list.rows();
+  std::ranges::stable_sort(rows, {}, [&](const Row& row) { return row.at(column).text(); });
+  list.SetRows(std::move(rows));
+}
+
+void ShowPolicies(WindowManager& window) {
+  auto& list = window.component<MemoryList>(kPolicies);
+  list.SetRows(LoadAllPolicies());
+  if (list.empty()) return window.Close();
+  list.MoveTo(0);
+  list.on_event = [&list](const Event& event) {
+    if (event.kind == Event::Kind::RowClicked && event.with_shift && event.number == 0) {
+      SortByColumn(list, static_cast<std::size_t>(event.column));
+    }
+    return false;  // The click goes on to highlight the row, which loads its variables.
+  };
+}
+
+Item PolicyList() {
+  std::vector<Column> columns{
+      {"Politica", {}, "@s254"},
+      {"Base de Datos", {}, "@s30"},
+      {"Concepto", {}, "@s4"},
+  };
+  return PlainList(kPolicies, std::move(columns), LoadPolicyVariables);
+}
+
+Item VariableList() {
+  std::vector<Column> columns{
+      {"Relacion", {}, "@s20"},    {"Argumento", {}, "@s20"},  {"Variable", {}, "@s20"},
+      {"Descripcion", {}, "@s40"}, {"Dato", {}, "@s254"},      {"Tipo de Variable", {}, "@s30"},
+      {"Politica", {}, "@s10"},    {"Base Datos", {}, "@s20"}, {"Concepto", {}, "@s4"},
+  };
+  return PlainList(kVariables, std::move(columns));
+}
+
+}  // namespace
+
+void QVCO2::WNDQCVR() {
+  std::uintmax_t heading_size = 0;
+  RunProcess({
+      .security_name = "Qvco2:WndQCVR",
+      .title = "Variables por Politica",
+      .body = {PolicyList(), VariableList(), Buttons({Stretch(), CloseButton()})},
+      .opened =
+          [&](WindowManager& window) {
+            StartResultsFile();
+            heading_size = RRU::Size();
+            ShowPolicies(window);
+          },
+      .closed = [&] { RRU::ShowIfGrown(heading_size); },
+  });
+}
+
+}  // namespace nomina
