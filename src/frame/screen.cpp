@@ -52,7 +52,7 @@ Screen::Screen(const Admission& admission, std::string title, Items body)
 
 Response Screen::Run(const Procedure& screen, Request wanted) {
   if (request() == ViewRecord) return RequestCancelled;
-  return Call(screen, rights.none() ? ViewRecord : wanted);
+  return Call(screen, Granted(wanted));
 }
 
 std::vector<ControlName> Screen::ButtonsAndEntries() const {

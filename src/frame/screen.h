@@ -40,7 +40,9 @@ class Screen : public WindowManager {
  public:
   Screen(const Admission& admission, std::string title, Items body);
 
-  // With the view-only downgrade; a screen that itself only views opens nothing.
+  // The view-only downgrade.
+  Request Granted(Request wanted) const override { return rights.none() ? ViewRecord : wanted; }
+  // A screen that itself only views opens nothing.
   Response Run(const Procedure& screen, Request request) override;
 
   // The buttons and entries, in window order: what most screens put under control security.

@@ -67,10 +67,12 @@ BrowseClass::BrowseClass(WindowManager& window, ListDeclaration declaration)
     }
   }
 
-  window.OnAccept(names_.sheet, [this](WindowManager&) {
-    ApplyOrder();
-    Refill();
-  });
+  if (declaration_.has_tabs()) {
+    window.OnAccept(names_.sheet, [this](WindowManager&) {
+      ApplyOrder();
+      Refill();
+    });
+  }
   for (const SortOrder& each : declaration_.orders) {
     if (!each.locator) continue;
     const std::string entry = each.locator->control.name;
@@ -93,9 +95,11 @@ void BrowseClass::Forbid(Request request) {
 
 // ---- Order and range
 
-const SortOrder& BrowseClass::order() const {
-  return declaration_.orders.at(static_cast<std::size_t>(window_[names_.sheet].choice));
+std::size_t BrowseClass::tab() const {
+  return declaration_.has_tabs() ? static_cast<std::size_t>(window_[names_.sheet].choice) : 0;
 }
+
+const SortOrder& BrowseClass::order() const { return declaration_.orders.at(tab()); }
 
 Control* BrowseClass::locator() const {
   return order().locator ? &window_[order().locator->control.name] : nullptr;
@@ -109,8 +113,7 @@ void BrowseClass::TakeRanges() {
 
 void BrowseClass::ApplyOrder() {
   std::vector<Limit> limits = range_;
-  std::ranges::copy(tab_ranges_[static_cast<std::size_t>(window_[names_.sheet].choice)],
-                    std::back_inserter(limits));
+  std::ranges::copy(tab_ranges_[tab()], std::back_inserter(limits));
   view_.SetRange(std::move(limits));
   view_.SetOrder(order().key.value_or(declaration_.table.identifying_key()));
 }
@@ -284,7 +287,9 @@ void BrowseClass::Ask(Request request) {
     window_.Reset();
     throw DataError{DataError::Kind::DeletedByOther};
   }
-  if (declaration_.before_form && !declaration_.before_form(window_, request)) return;
+  if (declaration_.before_form && !declaration_.before_form(window_, window_.Granted(request))) {
+    return;
+  }
 
   const bool completed = window_.Run(declaration_.form, request) == RequestCompleted;
   const Row saved = declaration_.table.buffer().stored;

@@ -47,6 +47,7 @@ class BrowseClass : public PagedList {
   void Refill() override;
   void TakeNewSelection() override;
 
+  std::size_t tab() const;
   const SortOrder& order() const;
   Control* locator() const;
   bool orphaned() const { return parent_ != nullptr && parent_->empty(); }

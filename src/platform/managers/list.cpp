@@ -8,11 +8,13 @@
 namespace nomina {
 namespace {
 
-Item TabOf(const SortOrder& order) {
+Items ControlsOf(const SortOrder& order) {
   Items line = order.beside;
   if (order.locator) line.insert(line.begin(), *order.locator);
-  return Tab(order.tab, line.empty() ? Items{} : Items{Line(std::move(line))});
+  return line.empty() ? Items{} : Items{Line(std::move(line))};
 }
+
+Item TabOf(const SortOrder& order) { return Tab(order.tab, ControlsOf(order)); }
 
 Items ButtonsOf(const ListDeclaration& list) {
   const int number = list.number;
@@ -56,8 +58,13 @@ ListNames ListNames::Of(int number) {
 
 Item List(ListDeclaration declaration) {
   const ListNames names = ListNames::Of(declaration.number);
+  const bool has_tabs = declaration.has_tabs();
   Items content;
-  std::ranges::transform(declaration.orders, std::back_inserter(content), TabOf);
+  if (has_tabs) {
+    std::ranges::transform(declaration.orders, std::back_inserter(content), TabOf);
+  } else {
+    content = ControlsOf(declaration.orders.front());
+  }
 
   Item list =
       Item{ControlKind::List}.Named(names.list).Status(declaration.status).Lines(declaration.lines);
@@ -67,7 +74,7 @@ Item List(ListDeclaration declaration) {
   };
   content.push_back(std::move(list));
   if (!buttons.empty()) content.push_back(Buttons(std::move(buttons)));
-  return Sheet(names.sheet, std::move(content));
+  return has_tabs ? Sheet(names.sheet, std::move(content)) : Stack(std::move(content));
 }
 
 }  // namespace nomina

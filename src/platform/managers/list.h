@@ -49,6 +49,8 @@ struct SortOrder {
 };
 
 struct ListDeclaration {
+  bool has_tabs() const { return orders.size() > 1 || !orders.front().tab.empty(); }
+
   // Which of the window's lists it is, from 1 to 3; its controls are named accordingly.
   int number = 1;
   const Table& table;
@@ -71,7 +73,8 @@ struct ListDeclaration {
   std::string shown_select;
   Items buttons;  // Further ones, after those.
 
-  // Before the form, with the row in the buffer; false opens nothing.
+  // Before the form, with the row in the buffer and the request that the form will get; false opens
+  // nothing.
   std::function<bool(WindowManager&, Request)> before_form;
   // After a completed form, with the buffers as it left them and before the list is read again.
   std::function<void(WindowManager&, Request)> after_form;
@@ -88,7 +91,8 @@ struct ListNames {
   std::array<std::string, 3> updates;  // Insert, change, delete.
 };
 
-// A sheet with a tab for each order, and in it the list and its buttons.
+// A sheet with a tab for each order, and in it the list and its buttons. A list whose only order
+// names no tab has no sheet, so that several can share one.
 Item List(ListDeclaration declaration);
 
 }  // namespace nomina

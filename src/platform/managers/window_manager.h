@@ -42,6 +42,8 @@ class WindowManager : public Window {
   Response Ask(const Handler& shown = {});
   void Close(Response response = RequestCancelled) { response_ = response; }
 
+  // What a screen that this one opens is asked to do, when the user wants this.
+  virtual Request Granted(Request wanted) const { return wanted; }
   // Opens another screen on this one's behalf: a form from a list, a look-up from an entry.
   virtual Response Run(const Procedure& screen, Request request) { return Call(screen, request); }
   // Has every list read its rows again.
