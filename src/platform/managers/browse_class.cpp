@@ -158,6 +158,19 @@ std::vector<std::string> BrowseClass::Cells(const Row& row) const {
   return cells;
 }
 
+std::vector<Row> BrowseClass::ReadValues(Seek& from, std::size_t count) const {
+  if (orphaned()) return {};
+  std::vector<Row> rows = view_.Read(Direction::Forward, from, count);
+  if (!rows.empty()) from = {view_.PositionOf(rows.back()), false};
+  for (Row& row : rows) {
+    declaration_.table.Load(std::exchange(row, {}));
+    if (declaration_.each_row) declaration_.each_row();
+    row.reserve(columns().size());
+    for (const Column& column : columns()) row.push_back(column.value());
+  }
+  return rows;
+}
+
 void BrowseClass::ShowPage(std::vector<Row> rows, int highlight, bool more_above, bool more_below) {
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows.size());

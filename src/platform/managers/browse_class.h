@@ -34,6 +34,9 @@ class BrowseClass : public PagedList {
   void Select();
   // Reads the highlighted row afresh into the buffer; false when there is none or it is gone.
   bool FetchHighlighted();
+  // The columns' values in up to `count` rows from a place, which it moves past them. It uses the
+  // buffers, and leaves the page as it is.
+  std::vector<Row> ReadValues(Seek& from, std::size_t count) const;
 
   void Open() override;
   void Reset() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct Column {
   Source value;
   Picture picture;
   std::string group;  // The heading over this column and its neighbours of the same group.
+  std::optional<Field> sorted_by;  // For a column that shows no field of its own.
 };
 
 // What every list does with the keys, the wheel and the mouse. Where its rows come from is left to
@@ -21,6 +23,7 @@ class PagedList : public Component {
   bool TakeEvent(const Event& event) override;
 
   const std::vector<Column>& columns() const { return columns_; }
+  const ListPage& page() const { return page_; }
   bool empty() const { return page_.rows.empty(); }
 
  protected:

@@ -1,0 +1,74 @@
+#include "platform/documents/document.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <random>
+
+#include "platform/documents/writers.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array kFormats{
+    DocumentFormat{"HTML", ".html", "Página web", OpenHtml},
+    DocumentFormat{"EXCEL", ".xlsx", "Hoja de cálculo", OpenWorkbook},
+    DocumentFormat{"WORD", ".rtf", "Documento de texto", OpenRichText},
+    DocumentFormat{"ASCII", ".csv", "Texto con separadores", OpenSeparatedText},
+    DocumentFormat{"XML", ".xml", "Datos para otro programa", OpenXml},
+    DocumentFormat{"PRT", ".pdf", "Páginas para imprimir", OpenPrintout},
+};
+
+// Renaming would replace even a read-only file, so that is found out first.
+bool CanReplace(const fs::path& file) {
+  std::error_code error;
+  return !fs::exists(file, error) ||
+         (fs::is_regular_file(file, error) && std::ofstream{file, std::ios::app});
+}
+
+}  // namespace
+
+std::string Printable(std::string text) {
+  std::ranges::replace_if(
+      text, [](unsigned char byte) { return byte < ' '; }, ' ');
+  return text;
+}
+
+std::string DocumentColumn::Text(const Value& value) const {
+  return Printable(picture.kind() == Picture::Kind::Text ? value.text() : picture.Format(value));
+}
+
+std::span<const DocumentFormat> DocumentFormat::All() { return kFormats; }
+
+Document::Draft::Draft(const fs::path& beside) : path{beside} {
+  if (!CanReplace(beside)) {
+    throw DocumentError{"Está protegido, abierto en otro programa o no es un archivo."};
+  }
+  path += "." + std::to_string(std::random_device{}()) + ".tmp";
+  if (!std::ofstream{path}) {
+    throw DocumentError{"La carpeta no existe o no hay permiso para escribir en ella."};
+  }
+}
+
+Document::Draft::~Draft() {
+  std::error_code gone_already;
+  fs::remove(path, gone_already);
+}
+
+Document::Document(const DocumentFormat& format, fs::path file, DocumentLayout layout)
+    : file_{std::move(file)}, layout_{std::move(layout)}, draft_{file_} {
+  layout_.title = Printable(WellFormed(layout_.title));
+  writer_ = format.open(draft_.path, layout_);
+}
+
+void Document::Commit() {
+  writer_->Finish();
+  std::error_code error;
+  fs::rename(draft_.path, file_, error);
+  if (error) throw DocumentError{"No se pudo reemplazar: puede estar abierto en otro programa."};
+}
+
+}  // namespace nomina
