@@ -29,6 +29,12 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     {"QVCO2:DUPCAD", QVCO2::DUPCAD},
 
     // Employee look-ups
+    {"CO2:SLCEMP", CO2::SLCEMP},
+    {"CO2:SLCA_EMP", CO2::SLCA_EMP},
+    {"CO2:SLCEMP_NOM", CO2::SLCEMP_NOM},
+    {"CO2:SLCEMPI", CO2::SLCEMPI},
+    {"CO2:SLCEMPN", CO2::SLCEMPN},
+    {"CO2:SLCEMPV", CO2::SLCEMPV},
 
     // Tax and seniority tables
     {"CO2:BRWIMP", CO2::BRWIMP},

@@ -23,6 +23,7 @@ inline std::string TIPOPLT;      // The kind of policy row offered.
 inline std::string PLTPRIMARIO;  // The primary table of the report definitions offered.
 inline std::string INDICE;       // The organisational level offered.
 
+inline std::string APENMB;       // The name of the employee that a look-up read last.
 inline std::string FILTRO_SELF;  // Left by O_VERSELFSV.
 inline std::string MODULO;       // The counter that OGENCNS advances.
 }  // namespace GLO

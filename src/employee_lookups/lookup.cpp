@@ -1,0 +1,111 @@
+#include "employee_lookups/lookup.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "employee_lookups/visibility.h"
+#include "frame/browse.h"
+#include "frame/export.h"
+#include "frame/self_service.h"
+#include "platform/database/file_manager.h"
+#include "platform/values/text.h"
+#include "siblings/kd80/globals.h"
+#include "siblings/qvlq/qvlq.h"
+
+namespace nomina {
+namespace {
+
+constexpr const char* kStatus = "Consultando Empleados";
+constexpr const char* kPhoto = "?Image1";
+
+bool ListsMembers(const EmployeeLookup& lookup) { return &lookup.table == &EMPV::Record; }
+
+// The buffer that holds the employee of the list's row.
+const Table& EmployeesOf(const EmployeeLookup& lookup) {
+  return ListsMembers(lookup) ? EMP::Record : lookup.table;
+}
+
+void ReadName(const EmployeeLookup& lookup) {
+  if (ListsMembers(lookup)) Find(EMP::EMPLLAVE, {EMPV::EMPLEADO});
+  const Table& employees = EmployeesOf(lookup);
+  GLO::APENMB = Left(
+      In(employees, EMP::APELLIDO).Get().text() + " " + In(employees, EMP::NOMBRE).Get().text(),
+      35);
+}
+
+// The database applies every rule, so that the rows hidden are never read. Each narrows the list by
+// itself: none can widen another.
+void BuildEmployeeFilter(WindowManager& window, const EmployeeLookup& lookup,
+                         const VisibilitySettings& settings) {
+  BrowseClass& list = ListOf(window);
+  list.Restrict(lookup.condition);
+  if (settings.hides_retired) list.Restrict("ESTADO = " + FNSQLFMT(" "));
+  if (settings.own_company_only && lookup.has_company_rule) {
+    list.Restrict("CDGCIA = " + FNSQLFMT(GLO::COMPANIA));
+  }
+  GLO::FILTRO_SELF.clear();
+  if (!settings.self_service_needs_control_security || HasControlSecurity(window.name)) {
+    ApplySelfServiceFilter(list, lookup.table.name());
+  }
+}
+
+void ShowEmployeePhoto(WindowManager& window, const EmployeeLookup& lookup,
+                       const std::string& variable) {
+  if (lookup.photo == Photo::None || variable.empty()) return;
+  Control& image = window[kPhoto];
+  if (lookup.photo == Photo::Plain) image.icon = Icon::None;
+  image.text.clear();  // Should the read fail, the last employee's photo must not stay.
+  if (ListOf(window).empty()) return;
+  Find(EMV::EMVLLAVE, {In(lookup.table, EMP::EMPLEADO), variable});
+  image.text = EMV::VALOR;
+}
+
+}  // namespace
+
+Field In(const Table& table, const Field& field) { return {table, field.index()}; }
+
+Column NameColumn(const Table& employees) {
+  return {
+      .heading = "Apellidos                Nombre",
+      .value = [] { return GLO::APENMB; },
+      .picture = "@s35",
+      .sorted_by = In(employees, EMP::APELLIDO),
+  };
+}
+
+void RunEmployeeLookup(EmployeeLookup lookup) {
+  VisibilitySettings settings;
+  Items body = lookup.above;
+  body.push_back(List({
+      .table = lookup.table,
+      .status = kStatus,
+      .range = lookup.range,
+      .orders = lookup.orders,
+      .each_row = [&] { ReadName(lookup); },
+      .columns = lookup.columns,
+      .buttons = {ExportButton()},
+      .on_highlight =
+          [&](WindowManager& window) {
+            ShowEmployeePhoto(window, lookup, settings.photo_variable);
+          },
+  }));
+  if (lookup.photo != Photo::None) {
+    Items foot = lookup.below;
+    foot.push_back(Image(kPhoto));
+    body.push_back(Line(std::move(foot)));
+  }
+
+  RunBrowse({
+      .security_name = lookup.security_name,
+      .title = lookup.title,
+      .status = kStatus,
+      .body = std::move(body),
+      .opened =
+          [&](WindowManager& window) {
+            settings = ReadVisibilitySettings(lookup.variable_prefix);
+            BuildEmployeeFilter(window, lookup, settings);
+          },
+  });
+}
+
+}  // namespace nomina
