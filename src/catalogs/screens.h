@@ -7,6 +7,14 @@ namespace nomina::CO2 {
 void BRWTMT();
 void FRMTMT();
 
+// Severance funds.
+void BRWFNC();
+void FRMFNC();
+
+// The accounting calendar of the user's company.
+void BRWCPC();
+void FRMCPC();
+
 // Currencies and their rates. The browse is also the look-up of a currency.
 void BRWMND();
 void FRMMND();

@@ -1,10 +1,53 @@
 #include "siblings/kd80/catalogs.h"
 
+#include <array>
+
 #include "host/sample/sample.h"
+#include "platform/values/text.h"
+#include "siblings/kd80/third_parties.h"
 
 namespace nomina::sample {
+namespace {
+
+void AddSeveranceFunds() {
+  Add({PRO::CODIGO, PRO::NOMBRE},
+      {
+          {"800100201", "Cesantías del Páramo S.A."},
+          {"800100202", "Administradora Buen Mañana S.A."},
+          {"830400117", "Fondo Público de Ahorro y Vivienda"},
+          {"860200345", "Cooperativa Ñandú"},
+          {"890300512", "Álamo Seguros de Vida"},
+      });
+  Add(FNC::Record.fields(),
+      {
+          {"01", "Cesantías del Páramo", "PILA", "800100201"},
+          {"02", "Buen Mañana", "SOI", "800100202"},
+          {"03", "Fondo Público de Ahorro", "FNA", "830400117"},
+          {"04", "Fondo propio de la compañía", "FCPRO", ""},
+      });
+}
+
+void AddAccountingYear(int year) {
+  constexpr std::array kMonths{
+      "Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+      "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+  int month = 0;
+  for (const std::string name : kMonths) {
+    ++month;
+    const Date next = month == 12 ? Day(year + 1, 1, 1) : Day(year, month + 1, 1);
+    Add(CPC::Record.fields(),
+        {{kCompany, year, ZeroPad(month, 2), name + " " + std::to_string(year), Day(year, month, 1),
+          Date{next.day_number - 1}, month % 3 == 0 ? 5 : 4, 24, 30, 1}});
+  }
+}
+
+}  // namespace
 
 void AddCatalogs() {
+  AddSeveranceFunds();
+  const int this_year = Date::Today().calendar().year;
+  AddAccountingYear(this_year - 1);
+  AddAccountingYear(this_year);
   Add({TMT::COD_MOTIVO, TMT::MOTIVO},
       {
           {"01", "Ingreso a la compañía"},

@@ -9,4 +9,7 @@ inline Library library;
 inline void INIT(ErrorClass* errors, INIClass* /*settings*/) { library.Start(errors); }
 inline void KILL() { library.Stop(); }
 
+// Chooses a third party into the PRO buffer.
+void BRWPRO();
+
 }  // namespace nomina::HBQD0

@@ -12,6 +12,30 @@ inline const Text MOTIVO{Record, "MOTIVO", 120};
 inline const Key TMTLLAVE{Record, Unique, {COD_MOTIVO}};
 }  // namespace TMT
 
+namespace FNC {
+inline const Table Record{"FNC", "Fondos de Cesantías"};
+inline const Text FONDO{Record, "FONDO", 2};
+inline const Text DESCRIPCION{Record, "DESCRIPCION", 30};
+inline const Text FMTO_IMPR{Record, "FMTO_IMPR", 5};   // The format of its file.
+inline const Text IDTERCERO{Record, "IDTERCERO", 20};  // Who runs it: a code of PRO.
+inline const Key FNCLLAVE{Record, Unique, {FONDO}};
+}  // namespace FNC
+
+namespace CPC {
+inline const Table Record{"CPC", "Calendario Contable", 223};
+inline const Text COMPANIA{Record, "COMPANIA", 20};
+inline const Text ANO{Record, "ANO", 4};
+inline const Text MES{Record, "MES", 2};
+inline const Text NOMPERIODO{Record, "NOMPERIODO", 15};
+inline const DateField FECHAINI{Record, "FECHAINI"};
+inline const DateField FECHAFIN{Record, "FECHAFIN"};
+inline const Long N_SEMANAS{Record, "N_SEMANAS", At{92}};  // Weeks in the month.
+inline const Real D_P{Record, "D_P"};                      // Production days.
+inline const Real D_N{Record, "D_N"};                      // Normal days.
+inline const Long N_SEM{Record, "N_SEM"};                  // Which week of the month.
+inline const Key CPCLLAVE{Record, Unique, {COMPANIA, ANO, MES}};
+}  // namespace CPC
+
 namespace MND {
 inline const Table Record{"MND", "Monedas"};
 inline const Text MONEDA{Record, "MONEDA", 3};

@@ -12,6 +12,7 @@
 #include "siblings/kd80/security.h"
 #include "siblings/kd80/services.h"
 #include "siblings/kd80/tax_tables.h"
+#include "siblings/kd80/third_parties.h"
 
 namespace nomina::KD80 {
 
