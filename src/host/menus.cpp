@@ -16,6 +16,8 @@ namespace {
 std::vector<Offer> Catalogs() {
   return {
       {"CO2:BRWTMT", "&Motivos de Cambio"},
+      {"CO2:BRWFNC", "&Fondos de Cesantías"},
+      {"CO2:BRWCPC", "&Calendario Contable"},
       {"CO2:BRWMND", "M&onedas y Tasas de Cambio"},
       {"CO2:SLCMND", "Consulta de Mone&das"},
       {"CO2:FRMMNDC", "", {ParentFrom(CO2::SLCMND, MNDC::Origin)}},
@@ -40,6 +42,9 @@ std::vector<Offer> TaxTables() {
   return {
       {"CO2:BRWIMP", "Tablas de &Impuestos"},
       {"CO2:FRMTIM", "", {ParentFrom(CO2::BRWIMP, TIM::Class)}},
+      {"QVCO2:WNDUPCTI", "", {RowFrom(CO2::BRWIMP)}},
+      {"CO2:BRWTAG", "Tablas de &Antigüedad"},
+      {"CO2:FRMTAG", "", {ParentFrom(CO2::BRWTAG, TAG::Class)}},
   };
 }
 

@@ -11,6 +11,10 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     // Common reference tables
     {"CO2:BRWTMT", CO2::BRWTMT},
     {"CO2:FRMTMT", CO2::FRMTMT},
+    {"CO2:BRWFNC", CO2::BRWFNC},
+    {"CO2:FRMFNC", CO2::FRMFNC},
+    {"CO2:BRWCPC", CO2::BRWCPC},
+    {"CO2:FRMCPC", CO2::FRMCPC},
     {"CO2:BRWMND", CO2::BRWMND},
     {"CO2:FRMMND", CO2::FRMMND},
     {"CO2:FRMMNDC", CO2::FRMMNDC},
@@ -40,6 +44,10 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     {"CO2:BRWIMP", CO2::BRWIMP},
     {"CO2:FRMCTI", CO2::FRMCTI},
     {"CO2:FRMTIM", CO2::FRMTIM},
+    {"QVCO2:WNDUPCTI", QVCO2::WNDUPCTI},
+    {"CO2:BRWTAG", CO2::BRWTAG},
+    {"CO2:FRMCTA", CO2::FRMCTA},
+    {"CO2:FRMTAG", CO2::FRMTAG},
 
     // Employee groupings and associations
 

@@ -13,6 +13,11 @@ namespace {
 
 constexpr const char* kLimitPicture = "@n-21.4";
 
+void CopyTable(WindowManager& window) {
+  Call(QVCO2::WNDUPCTI);
+  window.Reset();
+}
+
 ListDeclaration Classes() {
   constexpr const char* kValues = "Descripcion de Variables";
   constexpr const char* kTexts = "Descripcion de Campos";
@@ -34,9 +39,10 @@ ListDeclaration Classes() {
               {"Campo 03", CTI::DES_C_C03, "@s30", kTexts},
               {"Campo 04", CTI::DES_C_C04, "@s30", kTexts},
           },
-      .lines = 4,
+      .lines = 6,
       .form = CO2::FRMCTI,
       .shown_select = "?Select",
+      .buttons = {Button("?Button10", "Duplicar", CopyTable)},
   };
 }
 
@@ -63,7 +69,7 @@ ListDeclaration Brackets() {
               {"Campo - 03", TIM::CAMPO_IMP_03, "@s20", "Campos"},
               {"Campo - 04", TIM::CAMPO_IMP_04, "@s20", "Campos"},
           },
-      .lines = 7,
+      .lines = 8,
       .form = CO2::FRMTIM,
       .captions = {"Ins&ertar", "Ca&mbiar", "Bor&rar"},
   };
@@ -149,6 +155,8 @@ void CO2::BRWIMP() {
       .title = "Tablas de Impuestos",
       .status = "Consultando Impuestos",
       .body = {List(Classes()), List(Brackets())},
+      .secured_controls = {"?Insert:3", "?Change:3", "?Delete:3", "?Insert", "?Change", "?Delete",
+                           CTI::CLASE_TIMP, "?Select", "?Button10", "?Close", "?Help"},
   });
 }
 

@@ -32,6 +32,19 @@ void AddTaxTables() {
           {"RF", 945, 2300, 37, 268, "UVT"},
           {"RF", 2300, 999999, 39, 770, "UVT"},
       });
+  Add(CTA::Record.fields(),
+      {{"PA", "Prima de antigüedad"}, {"QU", "Quinquenios"}, {"VA", "Vacaciones extra"}});
+  Add(TAG::Record.fields(),
+      {
+          {"PA", 0, 2, 0, "N"},
+          {"PA", 2, 5, 3.5, "P"},
+          {"PA", 5, 10, 6, "P"},
+          {"PA", 10, 50, 10, "P"},
+          {"QU", 5, 10, 1500000, "V"},
+          {"QU", 10, 15, 2800000, "V"},
+          {"VA", 5, 10, 2, "D"},
+          {"VA", 10, 50, 5, "D"},
+      });
 }
 
 }  // namespace nomina::sample

@@ -38,4 +38,23 @@ inline const Key TIMLLAVE{Record, Unique, {CLASE_TIMP, LIMITE_INF}};
 inline const Relation Class{Record, {CLASE_TIMP}, CTI::CTILLAVE};
 }  // namespace TIM
 
+namespace CTA {
+inline const Table Record{"CTA", "Clases de Tablas de Antigüedad"};
+inline const Text CLASE_ANTG{Record, "CLASE_ANTG", 2};
+inline const Text DESCRIPCION{Record, "DESCRIPCION", 20};
+inline const Key CTALLAVE{Record, Unique, {CLASE_ANTG}};
+}  // namespace CTA
+
+namespace TAG {
+inline const Table Record{"TAG", "Tablas de Antigüedad"};
+inline const Text CLASE_ANTG{Record, "CLASE_ANTG", 2};
+inline const Real LIMITE_INF{Record, "LIMITE_INF"};
+inline const Real LIMITE_SUP{Record, "LIMITE_SUP"};
+inline const Real VAR_ANTG_01{Record, "VAR_ANTG_01"};
+// The bonus: "N" none, "V" a value, "P" a percentage, "D" days.
+inline const Text TP_PRIM{Record, "TP_PRIM", 1};
+inline const Key TAGLLAVE{Record, Unique, {CLASE_ANTG, LIMITE_INF}};
+inline const Relation Class{Record, {CLASE_ANTG}, CTA::CTALLAVE};
+}  // namespace TAG
+
 }  // namespace nomina
