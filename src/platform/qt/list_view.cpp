@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kCellMargins = 14;
 constexpr int kWidestText = 360;
-constexpr int kWidestList = 1100;
+constexpr int kWidestList = 1200;
 // The number of rows is never counted, so the thumb only tells the top, the bottom and between.
 constexpr int kScrollRange = 100;
 
@@ -171,8 +171,12 @@ class ListView : public ControlView {
     const int width = std::accumulate(needed_.begin(), needed_.end(), 4);
     const int sideways_bar =
         width > kWidestList ? table_->horizontalScrollBar()->sizeHint().height() : 0;
+    // Other rows have longer numbers, and should not push the last column out of sight.
+    const int room_to_grow =
+        static_cast<int>(std::ranges::count(control.page.columns, true, &ListColumn::numeric)) *
+        table_->fontMetrics().horizontalAdvance("0.000");
     table_->preferred = {
-        std::clamp(width, 420, kWidestList),
+        std::clamp(width + room_to_grow, 420, kWidestList),
         header_->sizeHint().height() + capacity_ * row_height() + sideways_bar + 4};
     Connect();
   }
