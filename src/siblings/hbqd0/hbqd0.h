@@ -12,4 +12,9 @@ inline void KILL() { library.Stop(); }
 // Chooses a third party into the PRO buffer.
 void BRWPRO();
 
+// Choose a code of the level named in `GLO::INDICE`: among those common to all companies, and among
+// those of the user's company.
+void BRWDTS();
+void BRWDTX();
+
 }  // namespace nomina::HBQD0

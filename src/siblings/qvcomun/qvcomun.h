@@ -9,4 +9,7 @@ inline Library library;
 inline void INIT(ErrorClass* errors, INIClass* /*settings*/) { library.Start(errors); }
 inline void KILL() { library.Stop(); }
 
+// Chooses a row of ASIG.
+void BRWASIG();
+
 }  // namespace nomina::QVCOMUN
