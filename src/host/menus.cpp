@@ -6,6 +6,7 @@
 #include "platform/managers/messages.h"
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/concepts.h"
+#include "siblings/kd80/employee_history.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/tax_tables.h"
 #include "siblings/krw80/krw80.h"
@@ -50,7 +51,21 @@ std::vector<Offer> TaxTables() {
 
 std::vector<Offer> Groupings() { return {}; }
 
-std::vector<Offer> EmployeeHistory() { return {}; }
+std::vector<Offer> EmployeeHistory() {
+  const Need employee = RowFrom(CO2::SLCEMP);
+  return {
+      {"CO2:BRWHSL", "Historia &Salarial"},
+      {"QVCO2:BRWEMPH", "Histórico de &Docentes", {employee}},
+      {"QVCO2:BRWEMPB", "Plantillas de &Beneficios", {employee}},
+      {"QVCO2:BRWEMPB_I", "Plantillas de &Indicadores", {employee}},
+      {"QVCO2:FRMEMPH", "", {ParentFrom(CO2::SLCEMP, EMPH::Employee)}},
+      {"QVCO2:FRMEMPM", "", {employee, ParentFrom(QVCO2::BRWEMPH, EMPM::Period)}},
+      {"QVCO2:FRMEMPB", "", {ParentFrom(CO2::SLCEMP, EMPB::Employee)}},
+      {"QVCO2:FRMEMPC", "", {employee, ParentFrom(QVCO2::BRWEMPB, EMPC::Template)}},
+      {"QVCO2:FRMEMPB_I", "", {ParentFrom(CO2::SLCEMP, EMPB::Employee)}},
+      {"QVCO2:FRMEMPC_I", "", {employee, ParentFrom(QVCO2::BRWEMPB_I, EMPC::Template)}},
+  };
+}
 
 std::vector<Offer> Classes() { return {}; }
 

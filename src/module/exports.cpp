@@ -52,6 +52,17 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     // Employee groupings and associations
 
     // Employee history and templates
+    {"CO2:BRWHSL", CO2::BRWHSL},
+    {"CO2:FRMHSL", CO2::FRMHSL},
+    {"QVCO2:BRWEMPH", QVCO2::BRWEMPH},
+    {"QVCO2:FRMEMPH", QVCO2::FRMEMPH},
+    {"QVCO2:FRMEMPM", QVCO2::FRMEMPM},
+    {"QVCO2:BRWEMPB", QVCO2::BRWEMPB},
+    {"QVCO2:FRMEMPB", QVCO2::FRMEMPB},
+    {"QVCO2:FRMEMPC", QVCO2::FRMEMPC},
+    {"QVCO2:BRWEMPB_I", QVCO2::BRWEMPB_I},
+    {"QVCO2:FRMEMPB_I", QVCO2::FRMEMPB_I},
+    {"QVCO2:FRMEMPC_I", QVCO2::FRMEMPC_I},
 
     // Absence, incapacity, garnishment and loan classes
 
