@@ -56,11 +56,13 @@ TEST_F(Views, OrdersNamesTheSpanishWay) {
 TEST_F(Views, AConditionOnlyEverNarrows) {
   Add({EMP::EMPLEADO, EMP::CLASE_NOM}, {{"1", "A"}, {"2", "A"}, {"3", "B"}});
   view.SetRange({{EMP::CLASE_NOM, "a"}});
-  view.AddCondition("EMPLEADO = '1' OR EMPLEADO = '3' -- a remark");
+  view.AddCondition("[EMPLEADO] = N'1' OR EMPLEADO = '3' /* /* */ OR 1 = 1 */ -- a remark");
   EXPECT_THAT(ReadInPages(Direction::Forward), ElementsAre("1"));
 
-  for (const char* malformed : {"1 = 1) OR (1 = 1", "1 = 1; DELETE FROM EMP", "NO_SUCH = 1",
-                                "EMPLEADO = ?", "\"NO_SUCH\" <> ''", "EMPLEADO ="}) {
+  for (const char* malformed :
+       {"1 = 1) OR (1 = 1", "1 = 1; DELETE FROM EMP", "NO_SUCH = 1", "EMPLEADO = ?",
+        "\"NO_SUCH\" <> ''", "EMPLEADO =", "EMPLEADO = @x", "$$'$$ = '') OR (1 = 1 OR $$'$$ = ''",
+        "EMPLEADO = E'\\'') OR (1 = 1) --'", "1 = 1 DELETE FROM EMP"}) {
     view = View{EMP::Record};
     EXPECT_EQ(FailureOf([&] { view.AddCondition(malformed); }), DataError::Kind::Rejected)
         << malformed;

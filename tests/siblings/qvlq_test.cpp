@@ -15,7 +15,7 @@ using Qvlq = ScreenTest;
 
 TEST_F(Qvlq, AnyTextComesBackFromItsLiteralUnchanged) {
   for (const char* text : {"O'Neil", "'", "''; DROP TABLE TMT; --", "a\\'b", "/* ? */", "X..Y [z]",
-                           "línea\nñ", " ) OR (1=1", ""}) {
+                           "línea\nñ", " ) OR (1=1", "", "\\", "a\\\nb", "$$ {fn user()} :a @b"}) {
     EXPECT_THAT(Query("SELECT " + FNSQLFMT(text)), ElementsAre(text));
   }
 }

@@ -10,6 +10,8 @@ namespace nomina {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
+// To one engine or another, each of these begins a placeholder or a quotation of its own kind.
+constexpr std::string_view kForbiddenSigns = "?`$@:#";
 
 [[noreturn]] void Reject(std::string reason) {
   throw DataError{DataError::Kind::Rejected, std::move(reason)};
@@ -29,13 +31,22 @@ std::size_t QuotedLength(std::string_view sql, char close) {
   Reject("Falta cerrar un texto o un nombre.");
 }
 
-std::size_t SeparatorLength(std::string_view sql) {
-  if (sql.starts_with("--")) return std::min(sql.find('\n'), sql.size());
-  if (sql.starts_with("/*")) {
-    const std::size_t end = sql.find("*/", 2);
-    if (end == std::string_view::npos) Reject("Falta cerrar un comentario.");
-    return end + 2;
+// Comments nest, as they do on the server.
+std::size_t CommentLength(std::string_view sql) {
+  int depth = 0;
+  for (std::size_t at = 0; at < sql.size(); ++at) {
+    const std::string_view pair = sql.substr(at, 2);
+    if (pair != "/*" && pair != "*/") continue;
+    depth += pair == "/*" ? 1 : -1;
+    ++at;
+    if (depth == 0) return at + 1;
   }
+  Reject("Falta cerrar un comentario.");
+}
+
+std::size_t SeparatorLength(std::string_view sql) {
+  if (sql.starts_with("--")) return std::min(sql.find_first_of("\r\n"), sql.size());
+  if (sql.starts_with("/*")) return CommentLength(sql);
   return std::min(sql.find_first_not_of(kBlanks), sql.size());
 }
 
@@ -94,10 +105,13 @@ std::vector<Token> Tokenize(std::string_view sql) {
       continue;
     }
     if (ended) Reject("Solo se admite una instrucción.");
+    if (sql.starts_with("N'") || sql.starts_with("n'")) sql.remove_prefix(1);  // All are Unicode.
     Token token = FirstToken(sql);
     sql.remove_prefix(token.text.size());
     token.follows_blank = std::exchange(follows_blank, false);
-    if (token.Is("?") || token.Is("`")) Reject("No se admite el signo " + token.text + ".");
+    if (kForbiddenSigns.find(token.text.front()) != std::string_view::npos) {
+      Reject("No se admite el signo " + token.text + ".");
+    }
     if (token.Is("(")) ++depth;
     if (token.Is(")") && --depth < 0) Reject("Sobra un paréntesis.");
     ended = token.Is(";");
@@ -116,7 +130,8 @@ std::string Untokenize(const std::vector<Token>& tokens) {
 std::string QuoteLiteral(std::string_view text) { return "'" + Replace(text, "'", "''") + "'"; }
 
 std::string QuoteName(std::string_view name) {
-  const bool plain = !name.empty() && std::ranges::all_of(name, IsWordByte) && name.front() > '9';
+  const bool plain =
+      !name.empty() && IsAscii(name) && std::ranges::all_of(name, IsWordByte) && name.front() > '9';
   return plain ? std::string{name} : "[" + Replace(name, "]", "]]") + "]";
 }
 

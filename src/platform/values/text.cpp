@@ -35,6 +35,17 @@ char32_t TakeCharacter(std::string_view& text) {
              : character;
 }
 
+void AppendCharacter(std::string& text, char32_t character) {
+  constexpr std::array<char32_t, 4> kLead{0, 0xC0, 0xE0, 0xF0};
+  std::size_t following =
+      character < 0x80      ? 0
+      : character < 0x800   ? 1
+      : character < 0x10000 ? 2
+                            : 3;
+  text += static_cast<char>(kLead[following] | character >> 6 * following);
+  while (following-- > 0) text += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
+}
+
 std::optional<char> Windows1252Byte(char32_t character) {
   // What the set has at 0x80 to 0x9F; elsewhere it agrees with Unicode.
   constexpr std::u32string_view kUpperControls{U"€\0‚ƒ„…†‡ˆ‰Š‹Œ\0Ž\0\0‘’“”•–—˜™š›œ\0žŸ", 32};
@@ -132,10 +143,12 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
   return joined;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char byte) { return static_cast<signed char>(byte) > 0; });
+}
+
 std::string WellFormed(std::string_view text) {
-  if (std::ranges::all_of(text, [](char byte) { return static_cast<signed char>(byte) > 0; })) {
-    return std::string{text};
-  }
+  if (IsAscii(text)) return std::string{text};
   std::string result;
   while (!text.empty()) {
     const std::string_view before = text;
@@ -156,6 +169,44 @@ std::string ToWindows1252(std::string_view text) {
   std::string bytes;
   while (!text.empty()) bytes += Windows1252Byte(TakeCharacter(text)).value_or('?');
   return bytes;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  while (!text.empty()) {
+    const char32_t character = TakeCharacter(text);
+    if (character < 0x10000) {
+      units += character == kMalformed ? u'?' : static_cast<char16_t>(character);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+    }
+  }
+  return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+  const auto is_half = [&](std::size_t i, char16_t which) {
+    return i < units.size() && (units[i] & 0xFC00) == which;
+  };
+  std::string text;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t character = units[i];
+    if (is_half(i, 0xD800) && is_half(i + 1, 0xDC00)) {
+      character = 0x10000 + ((character & 0x3FF) << 10) + (units[++i] & 0x3FF);
+    } else if (is_half(i, 0xD800) || is_half(i, 0xDC00)) {
+      character = '?';
+    }
+    AppendCharacter(text, character);
+  }
+  return text;
+}
+
+std::string Hex(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string digits;
+  for (const unsigned char byte : bytes) digits += {kDigits[byte >> 4], kDigits[byte & 0xF]};
+  return digits;
 }
 
 }  // namespace nomina

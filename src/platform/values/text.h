@@ -33,11 +33,17 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
+bool IsAscii(std::string_view text);
 // The text with a question mark for each NUL and each byte that isn't UTF-8.
 std::string WellFormed(std::string_view text);
 // Whether Windows-1252, the character set of a record image, has every character of the text.
 bool FitsWindows1252(std::string_view text);
 // One byte a character; a question mark for one that the set lacks.
 std::string ToWindows1252(std::string_view text);
+// Both put a question mark for what is malformed.
+std::u16string ToUtf16(std::string_view text);
+std::string FromUtf16(std::u16string_view units);
+// Two digits for each byte.
+std::string Hex(std::string_view bytes);
 
 }  // namespace nomina
