@@ -31,8 +31,10 @@ std::vector<std::string> Dialect::Create(const Table& table) const {
       columns.push_back(IndexColumn(field));
     }
     const std::string name = table.name() + "_LLAVE" + std::to_string(statements.size());
-    statements.push_back((key.unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + name + " ON " +
-                         table.name() + " (" + Join(columns, ", ") + ")");
+    std::string kind = key.unique() ? "UNIQUE INDEX" : "INDEX";
+    if (&key == &table.identifying_key()) kind = IdentifyingIndex();
+    statements.push_back(
+        "CREATE " + kind + " " + name + " ON " + table.name() + " (" + Join(columns, ", ") + ")");
   }
   return statements;
 }
@@ -40,7 +42,13 @@ std::vector<std::string> Dialect::Create(const Table& table) const {
 Sql Dialect::Compare(const Field& field, std::string_view comparison, const Value& value) const {
   std::string text = Comparable(field, field.name());
   text.append(" ").append(comparison).append(" ").append(Comparable(field, "?"));
+  // Given a number, a server would compare every text of the column as one.
+  if (field.type() == FieldType::Text) return {std::move(text), {value.text()}};
   return {std::move(text), {value.null() ? field.Fit(value) : value}};
+}
+
+Sql Dialect::Assign(const Field& field, const Value& value) const {
+  return {field.name() + " = " + Placeholder(field), {value}};
 }
 
 Sql Dialect::Match(const std::vector<Field>& fields, const Row& values) const {

@@ -23,6 +23,8 @@ class Dialect {
   // and indexed: NULL as blank, and text the Spanish way, whatever its case, accents and trailing
   // blanks.
   virtual std::string Comparable(const Field& field, std::string_view operand) const = 0;
+  // What takes the field's value in an insert or update: an expression with one "?".
+  virtual std::string Placeholder(const Field& /*field*/) const { return "?"; }
 
   // The first `count` rows of "SELECT `rest`".
   virtual Sql SelectFirst(std::size_t count, const Sql& rest) const;
@@ -38,12 +40,15 @@ class Dialect {
 
   // "`field` `comparison` `value`"
   Sql Compare(const Field& field, std::string_view comparison, const Value& value) const;
+  // "`field` = `value`", for an update.
+  Sql Assign(const Field& field, const Value& value) const;
   // Each of the first fields equals its value.
   Sql Match(const std::vector<Field>& fields, const Row& values) const;
 
  protected:
   // What follows the column's name in CREATE TABLE.
   virtual std::string ColumnDefinition(const Field& field) const = 0;
+  virtual std::string IdentifyingIndex() const { return "UNIQUE INDEX"; }
   virtual std::string IndexColumn(const Field& field) const;
 };
 

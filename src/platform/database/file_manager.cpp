@@ -81,7 +81,7 @@ void FileManager::Insert() const {
     }
     const char* separator = values.parameters.empty() ? "" : ", ";
     into.text.append(separator).append(field.name());
-    values.text.append(separator).append("?");
+    values.text.append(separator).append(CurrentDialect().Placeholder(field));
     values.parameters.push_back(Storable(field));
   }
   into += ")";
@@ -103,7 +103,7 @@ void FileManager::Update() const {
   Sql changes;
   for (const Field& field : table_.fields()) {
     if (field.Get() == field.Fit(field.Stored())) continue;
-    changes += {(changes.empty() ? "" : ", ") + field.name() + " = ?", {Storable(field)}};
+    changes += (changes.empty() ? "" : ", ") + CurrentDialect().Assign(field, Storable(field));
     written[field.index()] = field.Get();
   }
   if (changes.empty()) return;

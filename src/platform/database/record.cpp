@@ -58,7 +58,8 @@ Value Field::Stored() const {
 Value Field::Fit(const Value& value) const {
   switch (type()) {
     case FieldType::Text: {
-      std::string text = WellFormed(value.text());
+      // Bytes read as the server writes them: the owner 0x01 of a database is "01".
+      std::string text = value.If<Bytes>() ? Hex(value.text()) : WellFormed(value.text());
       if (text.size() > width()) text = Left(text, width());
       text.resize(Clip(text).size());
       return text;

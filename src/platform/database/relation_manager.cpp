@@ -35,7 +35,7 @@ void Recode(const Table& table, const Family& family, const Row& new_values) {
     if (const std::string refusal = field.Refusal(new_values[i]); !refusal.empty()) {
       throw DataError{DataError::Kind::BadValue, {}, refusal + " (" + table.title() + ")"};
     }
-    update += {(i == 0 ? "" : ", ") + field.name() + " = ?", {new_values[i]}};
+    update += (i == 0 ? "" : ", ") + Database::Current().dialect().Assign(field, new_values[i]);
   }
   Database::Current().Execute(update + " WHERE " + family.Condition());
 }
