@@ -23,6 +23,12 @@ const char* const Options::kUsage = R"(Uso: nomina [opciones]
   --employees N      empleados de la empresa de muestra de una base nueva (200; con 0 queda vacía)
   --user NOMBRE      entra como ese usuario en vez de con la cuenta del sistema
   --open PANTALLA    abre solo esa pantalla, por ejemplo CO2:BRWTMT, y termina al cerrarla
+  --odbc ORIGEN      trabaja en un servidor, dado por su DSN o por una cadena de conexión. El usuario
+                     es el que el servidor autentica; la contraseña se toma del origen o de la
+                     variable NOMINA_PASSWORD, o se pide. Con --init crea allí las tablas, y la
+                     empresa de muestra solo si se da --employees
+  --print-schema sqlserver
+                     escribe las tablas y los índices para SQL Server, y termina
   --help             muestra esta ayuda
 )";
 
@@ -48,11 +54,25 @@ Options Options::Parse(const std::vector<std::string>& arguments) {
       options.user = value();
     } else if (option == "--open") {
       options.screen = value();
+    } else if (option == "--odbc") {
+      options.odbc = value();
+    } else if (option == "--print-schema") {
+      if (value() != "sqlserver") throw StartError{"--print-schema solo admite sqlserver"};
+      options.print_schema = true;
     } else {
-      throw StartError{"opción desconocida «" + option + "»; vea --help"};
+      // What follows an equals sign may be the password of a misplaced connection string.
+      const std::string name = option.substr(0, option.find('='));
+      throw StartError{
+          "opción desconocida «" + name + (name == option ? "" : "=…") + "»; vea --help"};
     }
   }
   if (options.init && !options.screen.empty()) throw StartError{"--init no admite --open"};
+  if (!options.odbc.empty() && !options.user.empty()) {
+    throw StartError{"--odbc no admite --user: el usuario es el que el servidor autentica"};
+  }
+  if (!options.odbc.empty() && options.employees && !options.init) {
+    throw StartError{"con --odbc, --employees solo vale junto a --init"};
+  }
   return options;
 }
 

@@ -19,8 +19,10 @@ struct Options {
 
   bool help = false;
   bool init = false;
+  bool print_schema = false;
   std::optional<int> employees;
   std::string data_folder;
+  std::string odbc;  // May hold a password.
   std::string user;
   std::string screen;
 };

@@ -6,6 +6,7 @@
 #include "host/menus.h"
 #include "host/options.h"
 #include "host/sample/sample.h"
+#include "host/server.h"
 #include "host/setup.h"
 #include "module/qvco2.h"
 #include "platform/database/sqlite/sqlite_connection.h"
@@ -25,16 +26,6 @@ constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 
 void Complain(const std::string& text) { std::cerr << "nomina: " << text << '\n'; }
-
-std::unique_ptr<Database> OpenDatabase(const Options& options, const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw StartError{"No se puede crear la carpeta " + ToText(folder) + "."};
-
-  auto database = std::make_unique<Database>(OpenSqlite(folder / "NOMINA.db"));
-  SetUpDatabase(AccountName(), options.employees.value_or(kUsualEmployees));
-  return database;
-}
 
 // Runs one screen, or a message, as the whole program.
 int RunAlone(const std::function<void()>& screen) {
@@ -58,13 +49,53 @@ int RunMenus() {
   return 0;
 }
 
+// The database that the program works on, and as whom.
+struct Workplace {
+  std::unique_ptr<Database> database;
+  std::string user;
+};
+
+Workplace OpenEmbedded(const Options& options, const fs::path& folder) {
+  auto database = std::make_unique<Database>(OpenSqlite(folder / "NOMINA.db"));
+  SetUpDatabase(AccountName(), options.employees.value_or(kUsualEmployees));
+  return {std::move(database), options.user.empty() ? AccountName() : options.user};
+}
+
+std::optional<std::string> AskPasswordAlone(const std::string& problem) {
+  std::optional<std::string> password;
+  RunAlone([&] { password = AskPassword(problem); });
+  return password;
+}
+
+// No database when the user gives no password. Only --init changes a shared server's tables.
+Workplace OpenServer(const Options& options) {
+  const bool can_ask = !options.init && HasDisplay();
+  auto server = ConnectToServer(DataSource{options.odbc}, can_ask ? AskPasswordAlone : nullptr);
+  if (!server) return {};
+  const std::string login = server->Login();
+  auto database = std::make_unique<Database>(std::move(server));
+  if (options.init) {
+    SetUpDatabase(login, options.employees);
+  } else if (const auto missing = database->MissingTables(); !missing.empty()) {
+    throw StartError{"En el servidor falta la tabla " + missing.front()->name() +
+                     "; su administrador puede crear las que falten con --init."};
+  }
+  return {std::move(database), login};
+}
+
 int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
   const fs::path folder =
       ToPath(options.data_folder.empty() ? UserDataFolder() : options.data_folder);
-  const std::unique_ptr<Database> database = OpenDatabase(options, folder);
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw StartError{"No se puede crear la carpeta " + ToText(folder) + "."};
+
+  const auto [database, user] =
+      options.odbc.empty() ? OpenEmbedded(options, folder) : OpenServer(options);
+  if (!database) return kFailure;
   if (options.init) return 0;
 
-  if (!SignOn(options.user.empty() ? AccountName() : options.user)) {
+  if (!SignOn(user)) {
     throw StartError{
         "El usuario " + KRW::USUARIO + " no está registrado y no tiene acceso a nada."};
   }
@@ -96,8 +127,8 @@ int RunProgram(const std::vector<std::string>& arguments) {
     Complain(error.what());
     return kBadUsage;
   }
-  if (options.help) {
-    std::cout << Options::kUsage;
+  if (options.help || options.print_schema) {
+    std::cout << (options.help ? Options::kUsage : SqlServerSchema());
     return 0;
   }
 

@@ -1,5 +1,7 @@
 #include "host/setup.h"
 
+#include <algorithm>
+
 #include "host/sample/sample.h"
 #include "platform/database/file_manager.h"
 #include "siblings/kd80/globals.h"
@@ -8,20 +10,31 @@
 #include "siblings/kd80/services.h"
 
 namespace nomina {
+namespace {
 
-bool SetUpDatabase(const std::string& administrator, int employees) {
+// As a new database is, and one whose tables were made from the printed schema.
+bool HoldsNoRow(Database& database) {
+  return std::ranges::all_of(KD80::Dictionary(), [&](const Table* table) {
+    return database.Execute(database.dialect().SelectFirst(1, "1 FROM " + table->name())).empty();
+  });
+}
+
+}  // namespace
+
+bool SetUpDatabase(const std::string& administrator, std::optional<int> employees) {
   Database& database = Database::Current();
   const std::size_t declared = KD80::Dictionary().size();
-  if (database.MissingTables().empty()) return false;
+  if (database.MissingTables().empty() && !HoldsNoRow(database)) return false;
 
   Transaction transaction;
   // Asked again, now that no other desk can be doing the same.
   const std::vector<const Table*> missing = database.MissingTables();
   for (const Table* table : missing) database.Create(*table);
-  const bool is_new = missing.size() == declared;
+  const bool is_new = missing.size() == declared || HoldsNoRow(database);
   if (is_new) {
-    sample::AddUsers(administrator);
-    if (employees > 0) sample::AddCompany(employees);
+    sample::AddAdministrator(administrator);
+    if (employees) sample::AddUsers();
+    if (employees > 0) sample::AddCompany(*employees);
   }
   transaction.Commit();
   return is_new;

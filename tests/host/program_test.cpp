@@ -44,6 +44,9 @@ TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   expect_refusal({"--frobnicate"}, "--frobnicate");
   expect_refusal({"--init", "--employees", "-1"}, "--employees");
   expect_refusal({"--open"}, "--open");
+  expect_refusal({"--print-schema", "other"}, "sqlserver");
+  expect_refusal({"--odbc", "Nomina", "--user", "ADMIN"}, "--user");
+  expect_refusal({"--odbc", "NoSuchSource", "--init"}, "No existe ese origen de datos");
   expect_refusal({"--open", "CO2:NADA"}, "CO2:NADA");
   expect_refusal({"--employees", "0", "--user", "NADIE", "--open", "CO2:BRWTMT"}, "NADIE");
   std::ofstream{folder.path() / "NOMINA.db"} << std::string(8192, 'x');

@@ -11,8 +11,10 @@ namespace nomina::sample {
 inline constexpr const char* kApplication = "NOMINA";
 inline constexpr const char* kCompany = "01";
 
-// The company's own row, the administrator, CONSULTA and EMPLEADO, with their rights.
-void AddUsers(const std::string& administrator);
+// What no database can do without: a user with every right, and the audit of every table.
+void AddAdministrator(const std::string& user);
+// The company's own row, and CONSULTA and EMPLEADO with their rights.
+void AddUsers();
 // Everything else.
 void AddCompany(int employees);
 

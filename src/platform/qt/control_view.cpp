@@ -129,6 +129,7 @@ class EntryView : public ControlView {
     }
     widget_->setFixedWidth(WidthOf(control, *edit_, 60) + margins);
     if (control.numeric) edit_->setAlignment(Qt::AlignRight);
+    if (control.secret) edit_->setEchoMode(QLineEdit::Password);
     QObject::connect(
         edit_, &QLineEdit::textEdited, [send](const QString& text) { send(Edited(text)); });
   }

@@ -91,6 +91,7 @@ struct Control {
   std::size_t height = 0;      // The lines of a list or text box when the window opens.
   std::size_t max_length = 0;  // 0 is no limit.
   bool numeric = false;
+  bool secret = false;  // What is typed is not shown, and can't be copied.
 
   std::vector<std::string> items;
   int choice = -1;  // The item or tab chosen; 1 or 0 for a check box.
