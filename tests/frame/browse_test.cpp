@@ -129,10 +129,12 @@ TEST_F(Browses, AButtonHiddenOnOneListTakesItsActionFromBoth) {
 }
 
 TEST_F(Browses, TheSelfServiceConditionHoldsFromTheFirstRow) {
+  // Only SQLite lets a column hold more than its field does.
+  const std::string blanks(on_server ? 3900 : 5000, ' ');
   const std::pair<std::string, Texts> cases[] = {
       {"  ", {"COP", "EUR", "EX", "USD"}},
       {"MONEDA = 'usd' OR MONEDA = 'eur'", {"EUR", "USD"}},
-      {"1 = 1" + std::string(5000, ' ') + "AND MONEDA = 'EX'", {"EX"}},
+      {"1 = 1" + blanks + "AND MONEDA = 'EX'", {"EX"}},
       {"NO_SUCH_COLUMN = 1", {}}};
   for (const auto& [condition, codes] : cases) {
     RestrictSelfService("MND", condition);

@@ -54,7 +54,8 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-DatabaseTest::DatabaseTest() {
+DatabaseTest::DatabaseTest(const std::string& server) {
+  if (!server.empty()) on_server.emplace(server, ServerDatabase::Content::Tables);
   database_.emplace(std::make_unique<FailingConnection>(Connect(), fails_));
   SetUpDatabase("ADMIN", 0);
   SignOn("ADMIN");
@@ -62,6 +63,8 @@ DatabaseTest::DatabaseTest() {
 }
 
 std::unique_ptr<Connection> DatabaseTest::Connect() const {
+  if (on_server)
+    return std::make_unique<OdbcConnection>(DataSource{on_server->connection_string()});
   return OpenSqlite(folder.path() / "NOMINA.db");
 }
 

@@ -12,6 +12,7 @@
 
 #include "host/sample/sample.h"
 #include "platform/database/database.h"
+#include "support/test_server.h"
 
 namespace nomina {
 
@@ -34,10 +35,11 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// A real database of its own for each test: every table, no company, and ADMIN signed on.
+// A real database of its own for each test: every table, no company, and ADMIN signed on. It is
+// on the test server if there is one, and otherwise a SQLite file.
 class DatabaseTest : public testing::Test {
  protected:
-  DatabaseTest();
+  explicit DatabaseTest(const std::string& server = TestServer());
 
   // Makes each statement for which `fails` is true fail; "BEGIN" and "COMMIT" are asked about too.
   void FailWhen(std::function<bool(const std::string& sql)> fails) { fails_ = std::move(fails); }
@@ -48,6 +50,7 @@ class DatabaseTest : public testing::Test {
   std::unique_ptr<Connection> Connect() const;
 
   TemporaryFolder folder;
+  std::optional<ServerDatabase> on_server;
 
  private:
   std::function<bool(const std::string&)> fails_;

@@ -1,0 +1,162 @@
+// No SQL Server is at hand, so what its dialect writes is checked as text, and by another's parser.
+#include <fstream>
+#include <set>
+
+#include "host/program.h"
+#include "platform/database/file_manager.h"
+#include "platform/database/odbc/sql_server_dialect.h"
+#include "platform/database/relation_manager.h"
+#include "platform/database/view.h"
+#include "platform/values/text.h"
+#include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/security.h"
+#include "support/test_database.h"
+
+namespace nomina {
+namespace {
+
+using testing::Contains;
+
+// Keeps each statement, with its values in place, and answers it with one blank row.
+class Recorder : public Connection {
+ public:
+  explicit Recorder(std::set<std::string>& statements) : statements_{statements} {}
+
+  const Dialect& dialect() const override { return dialect_; }
+  std::vector<Row> Execute(const Sql& statement) override {
+    const Texts pieces = Split(statement.text, '?');
+    EXPECT_EQ(pieces.size(), statement.parameters.size() + 1) << statement.text;
+    std::string text = pieces.front();
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      text += Literal(statement.parameters.at(i - 1)) + pieces[i];
+    }
+    statements_.insert(text);
+    return {Row(1)};
+  }
+  void Begin() override {}
+  void Commit() override {}
+  void Rollback() noexcept override {}
+
+ private:
+  static std::string Literal(const Value& value) {
+    if (value.If<Date>()) return value.blank() ? "NULL" : QuoteLiteral(value.date().Iso());
+    return value.If<std::int64_t>() || value.If<double>()
+               ? value.text()
+               : QuoteLiteral(value.text());
+  }
+
+  SqlServerDialect dialect_;
+  std::set<std::string>& statements_;
+};
+
+std::set<std::string> EveryShapeOfStatement() {
+  std::set<std::string> statements;
+  Database database{std::make_unique<Recorder>(statements)};
+  database.MissingTables();
+  statements.insert(SqlServerDialect{}.SelectLogin());
+  for (const std::string& setting : SqlServerDialect{}.SessionSettings(std::chrono::seconds{5})) {
+    // The parser doesn't know this one.
+    if (!setting.starts_with("SET LOCK_TIMEOUT ")) statements.insert(setting);
+  }
+
+  Add({AUD::FECHA, AUD::IMAGEN}, {{Day(2026, 1, 2), Bytes{"ab"}}});
+  Add({MNDC::ORIGEN, MNDC::DESTINO}, {{"USD", "COP"}});
+  Access(MNDC::Record).Refetch();
+  MNDC::FECHA = Day(2026, 1, 2);
+  Access(MNDC::Record).Update();
+  Find(MND::MNDLLAVE, {"USD"});
+  Access(MND::Record).Delete();
+  MND::MONEDA = "DOL";
+  Relate(MND::Record).Update();
+
+  View rates{MNDC::Record};
+  rates.SetRange({{MNDC::ORIGEN, "USD"}});
+  rates.Read(Direction::Backward, {{Date{}, "COP"}, false}, 20);
+  rates.SetOrder({{MNDC::TASA}});
+  rates.AddCondition(" DESTINO IN(SELECT MND.MONEDA FROM MND  WHERE DESCRIPCION = 'Dólar')");
+  rates.Read(Direction::Forward, {{2.5}}, 20);
+
+  Query(" SELECT * FROM MASTER..SYSDATABASES ");
+  Query(" SELECT DISTINCT POL_PERIOD,CONCEPTO FROM " + QuoteName("Nómina 2") +
+        "..CPT ORDER BY POL_PERIOD ");
+  Query(" INSERT INTO AGC  SELECT 'B','Año' FROM AGC  WHERE AGRUPACION = 'A'");
+  return statements;
+}
+
+std::string PrintedSchema() {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunProgram({"--print-schema", "sqlserver"}), 0);
+  return testing::internal::GetCapturedStdout();
+}
+
+TEST(SqlServer, GetsAStatementAsItStandsAndEveryCharacterOfItsLiterals) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SELECT * FROM N1..CVR WHERE CONCEPTO = 'a''; DELETE --' ORDER BY VARIABLE_",
+       "SELECT * FROM N1..CVR WHERE CONCEPTO = 'a''; DELETE --' ORDER BY VARIABLE_"},
+      {"A IN('Muñoz',N'Año')", "A IN( N'Muñoz', N'Año')"},
+      {"A = 'C:\\\nB'", "A = 'C:\\\\\n\nB'"},
+      {"SELECT 1 FROM A\u3000DELETE", "SELECT 1 FROM [A\u3000DELETE]"},
+  };
+  for (const auto& [written, sent] : cases)
+    EXPECT_EQ(SqlServerDialect{}.Translate(written).text, sent);
+}
+
+TEST(SqlServer, GetsNoSecondStatementEvenWithoutASemicolon) {
+  for (const char* sql : {"SELECT 1 DELETE FROM EMP", "SELECT 1delete FROM EMP", "SELECT 'a'exec X",
+                          "SELECT 1 --\rDROP TABLE EMP"}) {
+    EXPECT_EQ(FailureOf([&] { SqlServerDialect{}.Translate(sql); }), DataError::Kind::Rejected)
+        << sql;
+  }
+}
+
+// An index serves only a bare column, which must then hold no NULL, not even for a blank date.
+TEST(SqlServer, PagesByTheBareColumnsOfAKey) {
+  EXPECT_THAT(PrintedSchema(), HasSubstr("FECHA DATE NOT NULL DEFAULT '00010101'"));
+  const std::set statements = EveryShapeOfStatement();
+  EXPECT_THAT(
+      statements,
+      Contains(
+          "SELECT TOP (19) FECHA, ORIGEN, TASA, DESTINO, TASAPROY FROM MNDC WHERE ORIGEN = 'USD' "
+          "AND FECHA < ISNULL(NULL, '00010101') ORDER BY FECHA DESC, DESTINO DESC"));
+  EXPECT_THAT(statements, Contains(HasSubstr("VALUES (ISNULL(NULL, '00010101'), 'USD'")));
+  EXPECT_THAT(statements, Contains(HasSubstr("ISNULL(TASA, 0) >= 2.5")));
+}
+
+class Sqlfluff : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (TestServer().empty()) GTEST_SKIP() << "Slow, so it runs once: with the server's tests";
+  }
+
+  testing::AssertionResult Parses(const std::string& script) const {
+    const std::filesystem::path file = folder_.path() / "script.sql";
+    const std::filesystem::path report = folder_.path() / "report";
+    std::ofstream{file} << script;
+    // Without this the parser passes over a long file in silence.
+    std::ofstream{folder_.path() / ".sqlfluff"} << "[sqlfluff]\nlarge_file_skip_byte_limit = 0\n";
+    const std::string command =
+        "cd '" + folder_.path().string() +
+        "' && sqlfluff parse --dialect tsql --templater raw script.sql >report";
+    const int status = std::system(command.c_str());
+    std::string said;
+    std::getline(std::ifstream{report}, said, '\0');
+    if (status == 0 && said.find("statement:") != std::string::npos)
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << said.substr(std::min(said.find("===="), said.size()));
+  }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+TEST_F(Sqlfluff, ParsesThePrintedSchema) { EXPECT_TRUE(Parses(PrintedSchema())); }
+
+TEST_F(Sqlfluff, ParsesEveryShapeOfStatement) {
+  std::string script;
+  for (const std::string& statement : EveryShapeOfStatement()) script += statement + ";\n";
+  EXPECT_TRUE(Parses(script));
+  EXPECT_FALSE(Parses("SELECT A FROM B WHERE A = 1 FOR UPDATE LIMIT 1;\n"));
+}
+
+}  // namespace
+}  // namespace nomina
