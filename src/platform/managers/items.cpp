@@ -117,6 +117,11 @@ Item&& Item::Collapsing() && {
   return std::move(*this);
 }
 
+Item&& Item::InPlaceOfPrevious() && {
+  control.shares_place = true;
+  return std::move(*this);
+}
+
 Item&& Item::ShownWhen(Condition condition) && {
   behaviour.shown_when = std::move(condition);
   return std::move(*this);
@@ -175,6 +180,12 @@ Item Stack(Items children) {
 }
 
 Item Line(Items children) { return Item{ControlKind::Line, {}, std::move(children)}; }
+
+Item Sentence(Items children) {
+  Item line = Line(std::move(children));
+  line.control.is_sentence = true;
+  return line;
+}
 
 Item Group(std::string title, Items children) {
   return Item{ControlKind::Group, std::move(title), std::move(children)};

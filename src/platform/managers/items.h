@@ -104,6 +104,8 @@ class Item {
   Item&& KeepPrompt() &&;
   // While hidden it leaves no gap. For what is settled when the window opens.
   Item&& Collapsing() &&;
+  // On the line of the control before it. For two that are never shown together.
+  Item&& InPlaceOfPrevious() &&;
   // The condition is asked when the window opens and after every event.
   Item&& ShownWhen(Condition condition) &&;
   Item&& RequiredWhen(Condition condition) &&;
@@ -131,6 +133,8 @@ using Items = std::vector<Item>;
 
 Item Stack(Items children);
 Item Line(Items children);
+// A line that reads as running text: its prompts are words like any other.
+Item Sentence(Items children);
 Item Group(std::string title, Items children);
 // Tabs that stand together outside a Sheet are given one, "?CurrentTab".
 Item Tab(std::string title, Items children);

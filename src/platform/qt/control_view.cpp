@@ -55,7 +55,8 @@ class LabelView : public ViewOf<QWidget> {
       icon->setPixmap(IconOf(control.icon).pixmap(32));
       line->addWidget(icon, 0, Qt::AlignTop);
     }
-    line->addWidget(label_, 1);
+    // A plain word takes no spare room, which would part it from what follows.
+    line->addWidget(label_, control.kind == ControlKind::Label && control.width == 0 ? 0 : 1);
     label_->setTextFormat(Qt::PlainText);
     if (control.kind == ControlKind::Display) {
       QFont font = label_->font();

@@ -32,7 +32,7 @@ bool FillsLine(const Control& control) {
 // The control whose prompt starts the line.
 const Control& Leader(const Control& control) {
   const bool is_line = control.kind == ControlKind::Line && !control.children.empty();
-  return is_line ? Leader(control.children.front()) : control;
+  return is_line && !control.is_sentence ? Leader(control.children.front()) : control;
 }
 
 std::vector<const Control*> ChildrenOf(const Control& control) {
@@ -43,11 +43,12 @@ std::vector<const Control*> ChildrenOf(const Control& control) {
   return children;
 }
 
-// Lines up the prompts of a stack with those of the groups and stacks in it.
+// Lines up the prompts of a stack with those of the groups and stacks at its left edge.
 void AlignPrompts(QGridLayout& grid) {
   std::vector<std::pair<QGridLayout*, int>> grids{{&grid, 0}};  // Each with its indent.
   for (int row = 0; row < grid.rowCount(); ++row) {
     QLayoutItem* item = grid.itemAtPosition(row, 0);
+    if (item != nullptr && item->layout() != nullptr) item = item->layout()->itemAt(0);
     if (item == nullptr || item->widget() == nullptr) continue;
     if (auto* inner = qobject_cast<QGridLayout*>(item->widget()->layout())) {
       const bool framed = qobject_cast<QGroupBox*>(item->widget()) != nullptr;
@@ -176,6 +177,9 @@ QGridLayout* WindowView::LayOutStack(const std::vector<const Control*>& controls
   int row = 0;
   bool grows = false;
   for (const Control* control : controls) {
+    if (control->shares_place) --row;
+    // A group's title belongs to its frame, not to the line above it.
+    if (row > 0 && Leader(*control).kind == ControlKind::Group) grid->setRowMinimumHeight(row++, 1);
     grid->setRowStretch(row, Growth(*control));
     grows = grows || Growth(*control) > 0;
     if (control->is_container() && control->kind != ControlKind::Line) {
@@ -208,7 +212,8 @@ void WindowView::AddToLine(QBoxLayout& line, const Control& control) {
   }
   if (control.kind != ControlKind::Line) {
     if (QLabel* prompt = MakePrompt(control)) {
-      if (line.count() > 0) prompt->setContentsMargins(kGap, 0, 0, 0);
+      if (line.count() > 0 && !control.parent->is_sentence)
+        prompt->setContentsMargins(kGap, 0, 0, 0);
       line.addWidget(prompt);
     }
     Register(control, MakeView(control, this, SinkOf(control)));

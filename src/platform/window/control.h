@@ -108,6 +108,8 @@ struct Control {
   // A hidden control keeps its place, so that nothing moves under the user's hand, unless it
   // collapses.
   bool collapses = false;
+  bool shares_place = false;  // With the control above it, which is never shown at the same time.
+  bool is_sentence = false;   // A line whose first prompt is not aligned with the others.
 
   std::vector<Control> children;
   // Set by the window.
