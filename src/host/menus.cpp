@@ -5,8 +5,10 @@
 #include "host/needs.h"
 #include "platform/managers/messages.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/classes.h"
 #include "siblings/kd80/concepts.h"
 #include "siblings/kd80/employee_history.h"
+#include "siblings/kd80/employees.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/tax_tables.h"
 #include "siblings/krw80/krw80.h"
@@ -67,18 +69,58 @@ std::vector<Offer> EmployeeHistory() {
   };
 }
 
-std::vector<Offer> Classes() { return {}; }
+bool CompanyParameters() {
+  ReadCompanyParameters();
+  return true;
+}
+
+bool IncapacitatedEmployee() {
+  if (!RowFrom(CO2::SLCEMP)()) return false;
+  INE::EMPLEADO = EMP::EMPLEADO;
+  return true;
+}
+
+// The loan form doesn't say which kind it wants: it must not get the kind of the last screen used.
+bool AnyKindOfPolicy() {
+  GLO::TIPOPLT.clear();
+  return true;
+}
+
+std::vector<Offer> Classes() {
+  return {
+      {"CO2:BRWAPT", "Clases de &Ausencias"},
+      {"CO2:BRWINC", "Tipos de &Incapacidad"},
+      {"CO2:BRWINC", "&Tipos de Incapacidad de un Empleado", {IncapacitatedEmployee}},
+      {"CO2:FRMINC", "", {CompanyParameters}},
+      {"CO2:BRWEMB", "Clases de &Embargo"},
+      {"CO2:BRWCMP", "Clases de &Préstamos", {AnyKindOfPolicy}},
+      {"CO2:BRWNGP", "Causas de &Negación de Préstamos"},
+  };
+}
 
 std::vector<Offer> Certificates() { return {}; }
 
-bool AskForNeeds(std::string_view screen) {
+// Those of the screen's first offer.
+std::vector<Need> NeedsOf(std::string_view screen) {
   for (const SubsystemMenu& menu : SubsystemMenus()) {
     const auto offer = std::ranges::find(menu.offers, screen, &Offer::screen);
-    if (offer != menu.offers.end()) {
-      return std::ranges::all_of(offer->needs, [](const Need& ask) { return ask(); });
-    }
+    if (offer != menu.offers.end()) return offer->needs;
   }
-  return true;
+  return {};
+}
+
+void AskAndOpen(const QVCO2::ExportedScreen& screen, const std::vector<Need>& needs) {
+  const std::string name{screen.name};
+  if (!O_VERIFI(KRW::USUARIO, KRW::APLICACION, name)) {
+    return Message("El usuario " + KRW::USUARIO + " no tiene acceso a esta pantalla.", name,
+                   Icon::Exclamation);
+  }
+  const bool is_form = name.find(":FRM") != std::string::npos;
+  const Request request = !is_form ? NoRequest : KRW::A_ADI != 0 ? InsertRecord : ViewRecord;
+  KRW80::library.errors().Try([&] {
+    if (std::ranges::all_of(needs, [](const Need& ask) { return ask(); }))
+      Call(screen.procedure, request);
+  });
 }
 
 }  // namespace
@@ -92,18 +134,7 @@ const std::vector<SubsystemMenu>& SubsystemMenus() {
   return menus;
 }
 
-void Open(const QVCO2::ExportedScreen& screen) {
-  const std::string name{screen.name};
-  if (!O_VERIFI(KRW::USUARIO, KRW::APLICACION, name)) {
-    return Message("El usuario " + KRW::USUARIO + " no tiene acceso a esta pantalla.", name,
-                   Icon::Exclamation);
-  }
-  const bool is_form = name.find(":FRM") != std::string::npos;
-  const Request request = !is_form ? NoRequest : KRW::A_ADI != 0 ? InsertRecord : ViewRecord;
-  KRW80::library.errors().Try([&] {
-    if (AskForNeeds(name)) Call(screen.procedure, request);
-  });
-}
+void Open(const QVCO2::ExportedScreen& screen) { AskAndOpen(screen, NeedsOf(screen.name)); }
 
 MainWindow MenuWindow(Application& application) {
   const auto report = [&](const std::string& failure) {
@@ -121,7 +152,7 @@ MainWindow MenuWindow(Application& application) {
     Menu& menu = window.menus.emplace_back(Menu{subsystem.title});
     for (const Offer& offer : subsystem.offers) {
       if (offer.text.empty()) continue;
-      const auto open = [&] { Open(*QVCO2::FindScreen(offer.screen)); };
+      const auto open = [&] { AskAndOpen(*QVCO2::FindScreen(offer.screen), offer.needs); };
       menu.choices.push_back({offer.text, [=, &application] { application.Launch(open, report); }});
     }
   }

@@ -65,6 +65,16 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     {"QVCO2:FRMEMPC_I", QVCO2::FRMEMPC_I},
 
     // Absence, incapacity, garnishment and loan classes
+    {"CO2:BRWAPT", CO2::BRWAPT},
+    {"CO2:FRMAPT", CO2::FRMAPT},
+    {"CO2:BRWEMB", CO2::BRWEMB},
+    {"CO2:FRMEMB", CO2::FRMEMB},
+    {"CO2:BRWNGP", CO2::BRWNGP},
+    {"CO2:FRMNGP", CO2::FRMNGP},
+    {"CO2:BRWINC", CO2::BRWINC},
+    {"CO2:FRMINC", CO2::FRMINC},
+    {"CO2:BRWCMP", CO2::BRWCMP},
+    {"CO2:FRMCMP", CO2::FRMCMP},
 
     // Certificates and report definitions
 });

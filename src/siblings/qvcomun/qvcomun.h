@@ -13,3 +13,10 @@ inline void KILL() { library.Stop(); }
 void BRWASIG();
 
 }  // namespace nomina::QVCOMUN
+
+namespace nomina::COMUN {
+
+// Chooses a union relation, a row of RSI.
+void BRWRSI();
+
+}  // namespace nomina::COMUN
