@@ -138,7 +138,8 @@ Items Lines() {
       Entry("Asignaturas :", HSL::CNSEMD, "@s12")
           .Lookup({EMPH::EMPHLLAVE, QVCO2::BRWEMPH, "?CallLookup:5", FetchEmployee}),
       Entry("Platilla de Beneficios :", HSL::CNSEMPB, "@s12")
-          .Lookup({EMPB::EMPBLLAVE, QVCO2::BRWEMPB, "?CallLookup:6", FetchEmployee}),
+          .Lookup({EMPB::EMPBLLAVE, QVCO2::BRWEMPB, "?CallLookup:6", FetchEmployee})
+          .InPlaceOfPrevious(),
       Line({
           Entry("Plus :", HSL::PLUS, "@n10.2"),
           Entry("% de Desalarizacion :", HSL::PORCDESAL, "@n10.2"),
