@@ -58,9 +58,9 @@ void AlignPrompts(QGridLayout& grid) {
   int edge = 0;
   std::erase_if(grids, [&](const auto& each) {
     int widest = 0;
-    for (int row = 0; row < each.first->rowCount(); ++row) {
-      QLayoutItem* item = each.first->itemAtPosition(row, 0);
-      auto* prompt = item == nullptr ? nullptr : qobject_cast<QLabel*>(item->widget());
+    // By item, since controls that share a place put two prompts in one cell.
+    for (int i = 0; i < each.first->count(); ++i) {
+      auto* prompt = qobject_cast<QLabel*>(each.first->itemAt(i)->widget());
       if (prompt != nullptr) widest = std::max(widest, prompt->sizeHint().width());
     }
     edge = std::max(edge, widest + each.second);
