@@ -71,6 +71,14 @@ TEST_F(Sqlite, TheFilesOfTheFolderAreTheServersDatabases) {
   EXPECT_EQ(FailureOf([] { Query("SELECT * FROM [./NOMINA]..TMT"); }), Rejected);
 }
 
+TEST_F(Sqlite, ABusyDatabaseThatWasOnlyQueriedHoldsUpNoTransaction) {
+  std::filesystem::copy_file(file, folder.path() / "OTRA.db");
+  Query("SELECT * FROM OTRA..TMT");
+  const auto other = OpenSqlite(folder.path() / "OTRA.db");
+  other->Begin();
+  EXPECT_EQ(FailureOf([] { Transaction{}.Commit(); }), std::nullopt);
+}
+
 TEST_F(Sqlite, TheStockShellCanWriteTheFile) {
   const std::string shell =
       "sqlite3 '" + file.string() + "' \"INSERT INTO TMT VALUES ('ñ ', 'Año')\"";

@@ -17,6 +17,26 @@ constexpr std::string_view kForbiddenSigns = "?`$@:#";
   throw DataError{DataError::Kind::Rejected, std::move(reason)};
 }
 
+// SQL Server's, each between blanks.
+constexpr std::string_view kReservedWords =
+    " ADD ALL ALTER AND ANY AS ASC AUTHORIZATION BACKUP BEGIN BETWEEN BREAK BROWSE BULK BY "
+    "CASCADE CASE CHECK CHECKPOINT CLOSE CLUSTERED COALESCE COLLATE COLUMN COMMIT COMPUTE "
+    "CONSTRAINT CONTAINS CONTAINSTABLE CONTINUE CONVERT CREATE CROSS CURRENT CURRENT_DATE "
+    "CURRENT_TIME CURRENT_TIMESTAMP CURRENT_USER CURSOR DATABASE DBCC DEALLOCATE DECLARE DEFAULT "
+    "DELETE DENY DESC DISK DISTINCT DISTRIBUTED DOUBLE DROP DUMP ELSE END ERRLVL ESCAPE EXCEPT "
+    "EXEC EXECUTE EXISTS EXIT EXTERNAL FETCH FILE FILLFACTOR FOR FOREIGN FREETEXT FREETEXTTABLE "
+    "FROM FULL FUNCTION GOTO GRANT GROUP HAVING HOLDLOCK IDENTITY IDENTITY_INSERT IDENTITYCOL IF "
+    "IN INDEX INNER INSERT INTERSECT INTO IS JOIN KEY KILL LEFT LIKE LINENO LOAD MERGE NATIONAL "
+    "NOCHECK NONCLUSTERED NOT NULL NULLIF OF OFF OFFSETS ON OPEN OPENDATASOURCE OPENQUERY "
+    "OPENROWSET OPENXML OPTION OR ORDER OUTER OVER PERCENT PIVOT PLAN PRECISION PRIMARY PRINT "
+    "PROC PROCEDURE PUBLIC RAISERROR READ READTEXT RECONFIGURE REFERENCES REPLICATION RESTORE "
+    "RESTRICT RETURN REVERT REVOKE RIGHT ROLLBACK ROWCOUNT ROWGUIDCOL RULE SAVE SCHEMA "
+    "SECURITYAUDIT SELECT SEMANTICKEYPHRASETABLE SEMANTICSIMILARITYDETAILSTABLE "
+    "SEMANTICSIMILARITYTABLE SESSION_USER SET SETUSER SHUTDOWN SOME STATISTICS SYSTEM_USER TABLE "
+    "TABLESAMPLE TEXTSIZE THEN TO TOP TRAN TRANSACTION TRIGGER TRUNCATE TRY_CONVERT TSEQUAL "
+    "UNION UNIQUE UNPIVOT UPDATE UPDATETEXT USE USER VALUES VARYING VIEW WAITFOR WHEN WHERE "
+    "WHILE WITH WRITETEXT ";
+
 bool IsWordByte(char byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
          (byte >= '0' && byte <= '9') || byte == '_' || static_cast<signed char>(byte) < 0;
@@ -130,8 +150,9 @@ std::string Untokenize(const std::vector<Token>& tokens) {
 std::string QuoteLiteral(std::string_view text) { return "'" + Replace(text, "'", "''") + "'"; }
 
 std::string QuoteName(std::string_view name) {
-  const bool plain =
-      !name.empty() && IsAscii(name) && std::ranges::all_of(name, IsWordByte) && name.front() > '9';
+  const bool plain = !name.empty() && IsAscii(name) && std::ranges::all_of(name, IsWordByte) &&
+                     name.front() > '9' &&
+                     kReservedWords.find(" " + Upper(name) + " ") == std::string_view::npos;
   return plain ? std::string{name} : "[" + Replace(name, "]", "]]") + "]";
 }
 

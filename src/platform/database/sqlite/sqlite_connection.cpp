@@ -87,7 +87,10 @@ class SqliteConnection final : public Connection {
     return Run(statement);
   }
 
-  void Begin() override { Run("BEGIN IMMEDIATE"); }
+  void Begin() override {
+    Attach({});  // Or it would have to lock those databases too.
+    Run("BEGIN IMMEDIATE");
+  }
   void Commit() override { Run("COMMIT"); }
   void Rollback() noexcept override {
     sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
