@@ -55,9 +55,18 @@ struct Workplace {
   std::string user;
 };
 
+// Gives the sample's query across databases a second one to show.
+void AddTrialDatabase(const fs::path& folder) {
+  const fs::path file = folder / "PRUEBAS.db";
+  if (fs::exists(file)) return;
+  const Database trial{OpenSqlite(file)};
+  sample::CreateTrialDatabase();
+}
+
 Workplace OpenEmbedded(const Options& options, const fs::path& folder) {
   auto database = std::make_unique<Database>(OpenSqlite(folder / "NOMINA.db"));
-  SetUpDatabase(AccountName(), options.employees.value_or(kUsualEmployees));
+  const int employees = options.employees.value_or(kUsualEmployees);
+  if (SetUpDatabase(AccountName(), employees) && employees > 0) AddTrialDatabase(folder);
   return {std::move(database), options.user.empty() ? AccountName() : options.user};
 }
 

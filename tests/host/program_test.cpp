@@ -33,6 +33,17 @@ TEST_F(Program, InitFillsANewDatabaseAndOnlyCompletesAnOldOne) {
   EXPECT_THAT(Ask("SELECT * FROM TMT"), IsEmpty());
 }
 
+TEST_F(Program, TheSecondDatabaseComesOnlyWithANewSampleCompany) {
+  ASSERT_EQ(Run({"--init", "--employees", "0"}), 0);
+  ASSERT_EQ(Run({"--init", "--employees", "1"}), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "PRUEBAS.db"));
+  for (int i = 0; i < 2; ++i) {  // The second time it is already there.
+    std::filesystem::remove(folder.path() / "NOMINA.db");
+    ASSERT_EQ(Run({"--init", "--employees", "1"}), 0);
+    EXPECT_EQ(Ask("SELECT COUNT(*) FROM PRUEBAS..CVR"), Ask("SELECT COUNT(*) FROM CVR"));
+  }
+}
+
 TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   const auto expect_refusal = [&](const Texts& arguments, const char* reason) {
     testing::internal::CaptureStderr();

@@ -1,10 +1,12 @@
 #include "siblings/kd80/concepts.h"
 
 #include "host/sample/sample.h"
+#include "platform/database/database.h"
 
 namespace nomina::sample {
+namespace {
 
-void AddConcepts() {
+void AddConceptRows() {
   Add({CPT::CONCEPTO, CPT::DESCRIPCION, CPT::TIPO, CPT::PRIORIDAD, CPT::POL_PERIOD, CPT::POL_DEF,
        CPT::FACTOR, CPT::MOD_PREST, CPT::MOD_AHORRO, CPT::ACUMULA},
       {
@@ -37,7 +39,29 @@ void AddConcepts() {
           {"2400", "Cuota sindical", "D", 140, "", "", 0.01, "N", "N", "V"},
           {"2500", "Embargo judicial", "D", 150, "", "", 0.0, "N", "N", "V"},
       });
+}
 
+void AddPolicyVariables(int year, int minimum_wage, int transport_allowance) {
+  const std::int32_t new_year = Day(year, 1, 1).day_number;
+  Add(CVR::Record.fields(),
+      {
+          {"1000", "=", "NOMINA", "DIAS_MES", "NUMERO", 30, "Días del mes comercial"},
+          {"1000", ">=", "SALARIO", "MINIMO", "NUMERO", minimum_wage, "Salario mínimo mensual"},
+          {"1000", ">=", "PERIODO", "VIGENCIA", "FECHA", new_year, "Rige desde"},
+          {"1010", "=", "NOMINA", "VALOR", "NUMERO", transport_allowance, "Auxilio mensual"},
+          {"1010", "<=", "SALARIO", "TOPE", "NUMERO", 2 * minimum_wage, "Salario máximo"},
+          {"1100", "<=", "HORAS", "TOPE_SEMANA", "NUMERO", 12, "Horas extras por semana"},
+          {"1200", "=", "NOMINA", "BASE", "TEXTO", "VENTAS", "Sobre qué se liquida"},
+          {"1200", ">=", "PERIODO", "VIGENCIA", "FECHA", new_year, "Rige desde"},
+          {"1300", "=", "NOMINA", "DIAS_PRIMA", "NUMERO", 15, "Días por semestre"},
+          {"1310", "=", "NOMINA", "DIAS_ANO", "NUMERO", 15, "Días hábiles por año"},
+          {"2000", "<=", "SALARIO", "TOPE", "NUMERO", 25 * minimum_wage, "Base máxima"},
+          {"2010", "<=", "SALARIO", "TOPE", "NUMERO", 25 * minimum_wage, "Base máxima"},
+          {"2100", "=", "TABLA", "CLASE", "TEXTO", "RF", "Tabla de retención"},
+      });
+}
+
+void AddConceptGroupings() {
   const auto add_grouping =
       [](const char* code, const char* description, const std::vector<const char*>& concepts) {
         Add({AGC::AGRUPACION, AGC::DESCRIPCION}, {{code, description}});
@@ -52,6 +76,25 @@ void AddConcepts() {
   add_grouping("PRES", "Prestaciones sociales", {"1300", "1310", "1320"});
   add_grouping("RETE", "Retención en la fuente", {"2100"});
   add_grouping("SALA", "Pagos salariales", {"1000", "1100", "1110", "1120", "1200"});
+}
+
+}  // namespace
+
+void AddConcepts() {
+  AddConceptRows();
+  AddPolicyVariables(2025, 1'423'500, 200'000);
+  AddConceptGroupings();
+  Add(CEQ::Record.fields(),
+      {{"1000", "SUEL"}, {"1010", "TRAN"}, {"1100", "HED"}, {"1110", "HEN"}, {"2100", "RETE"}});
+}
+
+void CreateTrialDatabase() {
+  Transaction transaction;
+  Database::Current().Create(CPT::Record);
+  Database::Current().Create(CVR::Record);
+  AddConceptRows();
+  AddPolicyVariables(2026, 1'550'000, 220'000);
+  transaction.Commit();
 }
 
 }  // namespace nomina::sample

@@ -17,6 +17,8 @@ void AddAdministrator(const std::string& user);
 void AddUsers();
 // Everything else.
 void AddCompany(int employees);
+// Makes an empty database the one in which the company tries out next year's policy variables.
+void CreateTrialDatabase();
 
 // ---- For the sample's own files
 
