@@ -1,5 +1,6 @@
 // The query of policy variables. It shows no message: what fails goes to the results file.
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "concepts/screens.h"
@@ -38,13 +39,19 @@ ResultRows Query(const Table& carrier, const std::string& statement, const char*
   }
 }
 
-// Without those of the server's built-in administrator, which include its own.
+// A server gives the owner's identifier as bytes.
+bool IsBuiltInAdministrator(const Value& owner) {
+  return owner == Bytes{"\x01"} || Clip(owner.text()) == "01";
+}
+
+// Leaving out the administrator's databases leaves out the server's own.
 std::vector<std::string> LoadDatabaseList() {
   std::vector<std::string> databases;
   ResultRows rows = Query(WDUM::Record, " SELECT * FROM MASTER..SYSDATABASES ", " MASTER ");
   while (rows.Next()) {
-    // A name may be longer than the carrier's field.
-    if (WDUM::CAMPO3 != "01") databases.emplace_back(Clip(WDUM::CAMPO1.Stored().text()));
+    if (IsBuiltInAdministrator(WDUM::CAMPO3.Stored())) continue;
+    // As it came: a name may be longer than the carrier's field.
+    databases.emplace_back(Clip(WDUM::CAMPO1.Stored().text()));
   }
   return databases;
 }
