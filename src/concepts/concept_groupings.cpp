@@ -1,5 +1,6 @@
 #include "concepts/screens.h"
 #include "frame/browse.h"
+#include "frame/export.h"
 #include "frame/form.h"
 #include "platform/database/file_manager.h"
 #include "siblings/kd80/concepts.h"
@@ -19,7 +20,7 @@ Handler OnGrouping(Procedure screen) {
 ListDeclaration Groupings() {
   return {
       .table = AGC::Record,
-      .orders = {{"Agrupación de Conceptos", AGC::AGCLLAVE,
+      .orders = {{"", AGC::AGCLLAVE,
                   Locator("Agrupación :", AGC::AGRUPACION, "@s4").Tip("Código Agrupación")}},
       .columns = {{"Agrupación", AGC::AGRUPACION, "@s4"},
                   {"Descripción", AGC::DESCRIPCION, "@s30"}},
@@ -33,7 +34,7 @@ ListDeclaration ConceptsOfHighlightedGrouping() {
       .number = 2,
       .table = CAD::Record,
       .range = CAD::Grouping,
-      .orders = {{"Conceptos",
+      .orders = {{"",
                   CAD::CADLLAVE,
                   Locator("Concepto:", CAD::CONCEPTO, "@s4"),
                   {Button("?Button11", "Exportar", OnGrouping(QVCO2::SLCCAD))}}},
@@ -93,10 +94,12 @@ void CO2::BRWAGC() {
   RunBrowse({
       .security_name = "Co2:BrwAGC",
       .title = "Agrupación de Conceptos",
-      .body = {Line({List(Groupings()), List(ConceptsOfHighlightedGrouping())})},
+      .body = {Tab("Agrupación de Conceptos",
+                   {Line({List(Groupings()), List(ConceptsOfHighlightedGrouping())})})},
+      .buttons = {ExportButton("Agrupacion de Conceptos")},
       .secured_controls = {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Button12",
                            "?Button11", CAD::CONCEPTO, AGC::AGRUPACION, "?Insert", "?Change",
-                           "?Delete", "?Close", "?Help"},
+                           "?Delete", "?ZetExportar", "?Close", "?Help"},
   });
 }
 
@@ -137,6 +140,8 @@ void QVCO2::SLCCAD() {
       .title = "Conceptos de la Agrupacion ",
       .body = {Line({Display(CAD::AGRUPACION, "@s4"), Display(AGC::DESCRIPCION, "@s30")}),
                List(ConceptsInFull())},
+      .buttons = {ExportButton()},
+      .secured_controls = {"?ZetExportar", "?Select:2", CAD::CONCEPTO, "?Close", "?Help"},
   });
 }
 

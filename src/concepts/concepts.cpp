@@ -2,6 +2,7 @@
 
 #include "concepts/screens.h"
 #include "frame/browse.h"
+#include "frame/export.h"
 
 namespace nomina {
 namespace {
@@ -64,9 +65,10 @@ void CO2::SLCCPT() {
           .orders = ConceptOrders(),
           .columns = ConceptColumns(),
       })},
+      .buttons = {ExportButton()},
       .self_service = "CPT",
       .secured_controls = {CPT::CONCEPTO, "?Button6", CPT::TIPO, CPT::POL_PERIOD, "?Button5",
-                           CPT::DESCRIPCION, "?Select:2", "?Close", "?Help"},
+                           CPT::DESCRIPCION, "?ZetExportar", "?Select:2", "?Close", "?Help"},
   });
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "concepts/screens.h"
+#include "frame/export.h"
 #include "frame/process.h"
 #include "frame/results_file.h"
 #include "platform/database/file_manager.h"
@@ -139,7 +140,8 @@ void QVCO2::WNDQCVR() {
   RunProcess({
       .security_name = "Qvco2:WndQCVR",
       .title = "Variables por Politica",
-      .body = {PolicyList(), VariableList(), Buttons({Stretch(), CloseButton()})},
+      .body = {PolicyList(), VariableList(),
+               Buttons({PlainListExportButton(kVariables), Stretch(), CloseButton()})},
       .opened =
           [&](WindowManager& window) {
             StartResultsFile();

@@ -150,9 +150,9 @@ std::string Untokenize(const std::vector<Token>& tokens) {
 std::string QuoteLiteral(std::string_view text) { return "'" + Replace(text, "'", "''") + "'"; }
 
 std::string QuoteName(std::string_view name) {
-  const bool plain = !name.empty() && IsAscii(name) && std::ranges::all_of(name, IsWordByte) &&
-                     name.front() > '9' &&
-                     kReservedWords.find(" " + Upper(name) + " ") == std::string_view::npos;
+  const bool plain =
+      !name.empty() && IsAscii(name) && std::ranges::all_of(name, IsWordByte) &&
+      name.front() > '9' && kReservedWords.find(" " + Upper(name) + " ") == std::string_view::npos;
   return plain ? std::string{name} : "[" + Replace(name, "]", "]]") + "]";
 }
 
