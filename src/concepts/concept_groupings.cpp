@@ -138,7 +138,8 @@ void QVCO2::SLCCAD() {
   RunBrowse({
       .security_name = "Qvco2:SlcCAD",
       .title = "Conceptos de la Agrupacion ",
-      .body = {Line({Display(CAD::AGRUPACION, "@s4"), Display(AGC::DESCRIPCION, "@s30")}),
+      .body = {Line(
+                   {Display(CAD::AGRUPACION, "@s4"), Display(AGC::DESCRIPCION, "@s30"), Stretch()}),
                List(ConceptsInFull())},
       .buttons = {ExportButton()},
       .secured_controls = {"?ZetExportar", "?Select:2", CAD::CONCEPTO, "?Close", "?Help"},

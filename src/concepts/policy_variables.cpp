@@ -121,7 +121,7 @@ Item PolicyList() {
       {"Base de Datos", {}, "@s30"},
       {"Concepto", {}, "@s4"},
   };
-  return PlainList(kPolicies, std::move(columns), LoadPolicyVariables);
+  return PlainList(kPolicies, std::move(columns), LoadPolicyVariables).Lines(16);
 }
 
 Item VariableList() {
@@ -130,7 +130,7 @@ Item VariableList() {
       {"Descripcion", {}, "@s40"}, {"Dato", {}, "@s254"},      {"Tipo de Variable", {}, "@s30"},
       {"Politica", {}, "@s10"},    {"Base Datos", {}, "@s20"}, {"Concepto", {}, "@s4"},
   };
-  return PlainList(kVariables, std::move(columns));
+  return PlainList(kVariables, std::move(columns)).Lines(16);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void QVCO2::WNDQCVR() {
   RunProcess({
       .security_name = "Qvco2:WndQCVR",
       .title = "Variables por Politica",
-      .body = {PolicyList(), VariableList(),
+      .body = {Line({PolicyList(), VariableList()}),
                Buttons({PlainListExportButton(kVariables), Stretch(), CloseButton()})},
       .opened =
           [&](WindowManager& window) {

@@ -21,11 +21,9 @@ Texts Results() {
   return lines;
 }
 
-// On embedded databases, whatever the other tests run on: each is a file that can be damaged.
 class PolicyVariables : public ScreenTest {
  protected:
-  PolicyVariables() {
-    SetUpDatabase("ADMIN", 0);
+  explicit PolicyVariables(const std::string& server = TestServer()) : ScreenTest{server} {
     Add({CPT::CONCEPTO, CPT::POL_PERIOD}, {{"1000", "SUELD"}, {"2000", "APORT"}});
     Add(CVR::Record.fields(),
         {
@@ -34,6 +32,12 @@ class PolicyVariables : public ScreenTest {
             {"2000", "=", "SALARIO", "BASE", "NUMERO", "40000", "Base"},
         });
   }
+};
+
+// Always on embedded databases: each is a file that a test can name or damage as it likes.
+class PolicyVariablesInFiles : public PolicyVariables {
+ protected:
+  PolicyVariablesInFiles() : PolicyVariables{""} {}
 
   std::filesystem::path FileOf(const std::string& name) const {
     return folder.path() / ToPath(name + ".db");
@@ -48,8 +52,6 @@ class PolicyVariables : public ScreenTest {
       if (table == &CVR::Record) Add({CVR::CONCEPTO, CVR::VARIABLE_}, {{"1000", "AJENA"}});
     }
   }
-
-  const Database embedded{OpenSqlite(FileOf("NOMINA"))};
 };
 
 TEST_F(PolicyVariables, BothButtonsOfTheLookupShowThemAndLeaveNoResults) {
@@ -70,7 +72,7 @@ TEST_F(PolicyVariables, BothButtonsOfTheLookupShowThemAndLeaveNoResults) {
   EXPECT_THAT(user.opened_files, IsEmpty());
 }
 
-TEST_F(PolicyVariables, ABadDatabaseLeavesItsLineAndTheOthersLoadWhateverTheirNames) {
+TEST_F(PolicyVariablesInFiles, ABadDatabaseLeavesItsLineAndTheOthersLoadWhateverTheirNames) {
   const std::string odd = "O'Año] x..CPT; -- " + std::string(60, 'x');
   AddDatabase(odd, {&CPT::Record, &CVR::Record});
   AddDatabase("Backup", {&CVR::Record});
@@ -99,7 +101,7 @@ TEST_F(PolicyVariables, ABadDatabaseLeavesItsLineAndTheOthersLoadWhateverTheirNa
           AllOf(HasSubstr("SINVAR..CVR"), HasSubstr(" ERROR BUSCANDO Variables "))));
 }
 
-TEST_F(PolicyVariables, ThereMayBeMoreDatabasesThanTheEngineCanHaveOpen) {
+TEST_F(PolicyVariablesInFiles, ThereMayBeMoreDatabasesThanTheEngineCanHaveOpen) {
   for (int i = 10; i < 25; ++i) AddDatabase("B" + std::to_string(i), {&CPT::Record, &CVR::Record});
   user.Open(QVCO2::WNDQCVR);
   user.Hit(KeyCode::End);

@@ -76,6 +76,8 @@ class User : public Desktop {
 
 class ScreenTest : public DatabaseTest {
  protected:
+  using DatabaseTest::DatabaseTest;
+
   // Changes the rights of the signed-on user's group on one screen; "icdv" gives all four.
   static void Grant(const std::string& security_name, const std::string& rights);
   static void RefuseAccess(const std::string& security_name);

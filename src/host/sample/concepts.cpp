@@ -15,19 +15,19 @@ void AddConceptRows() {
           {"1100", "Horas extras diurnas", "P", 30, "EXTRA", "", 1.25, "N", "N", "H"},
           {"1110", "Horas extras nocturnas", "P", 31, "EXTRA", "", 1.75, "N", "N", "H"},
           {"1120", "Recargo dominical", "P", 32, "EXTRA", "", 0.75, "N", "N", "H"},
-          {"1200", "Comisiones", "P", 40, "", "", 0.0, "N", "N", "V"},
-          {"1210", "Bonificación por metas", "P", 41, "", "", 0.0, "N", "N", "V"},
-          {"1220", "Auxilio de alimentación", "P", 42, "", "", 0.0, "N", "N", "V"},
+          {"1200", "Comisiones", "P", 40, "COMIS", "", 0.0, "N", "N", "V"},
+          {"1210", "Bonificación por metas", "P", 41, "BONIF", "", 0.0, "N", "N", "V"},
+          {"1220", "Auxilio de alimentación", "P", 42, "BONIF", "", 0.0, "N", "N", "V"},
           {"1300", "Prima de servicios", "P", 50, "PRIMA", "PRIMA", 0.0, "N", "N", "V"},
           {"1310", "Vacaciones", "P", 51, "VACAC", "VACAC", 1.0, "N", "N", "H"},
-          {"1320", "Cesantías", "P", 52, "", "CESAN", 0.0, "N", "N", "V"},
+          {"1320", "Cesantías", "P", 52, "CESAN", "CESAN", 0.0, "N", "N", "V"},
           {"1400", "Incapacidad por enfermedad general", "P", 60, "INCAP", "", 0.67, "N", "N", "H"},
           {"1410", "Incapacidad por accidente de trabajo", "P", 61, "INCAP", "", 1.0, "N", "N",
            "H"},
           {"1420", "Licencia de maternidad", "P", 62, "INCAP", "", 1.0, "N", "N", "H"},
           {"1430", "Licencia remunerada", "P", 63, "SUELD", "", 1.0, "N", "N", "H"},
-          {"1440", "Licencia no remunerada", "P", 64, "", "", 0.0, "N", "N", "H"},
-          {"1500", "Desembolso de préstamo", "P", 70, "", "", 0.0, "S", "N", "V"},
+          {"1440", "Licencia no remunerada", "P", 64, "LICEN", "", 0.0, "N", "N", "H"},
+          {"1500", "Desembolso de préstamo", "P", 70, "PREST", "", 0.0, "S", "N", "V"},
           {"2000", "Aporte a salud", "D", 100, "APORT", "APORT", 0.04, "N", "N", "V"},
           {"2010", "Aporte a pensión", "D", 101, "APORT", "APORT", 0.04, "N", "N", "V"},
           {"2100", "Retención en la fuente", "D", 110, "RETEF", "RETEF", 0.0, "N", "N", "V"},
@@ -35,9 +35,9 @@ void AddConceptRows() {
           {"2210", "Intereses de préstamo", "D", 121, "PREST", "", 0.0, "S", "N", "V"},
           {"2220", "Intereses de mora", "D", 122, "PREST", "", 0.0, "S", "N", "V"},
           {"2230", "Seguro de préstamo", "D", 123, "PREST", "", 0.0, "S", "N", "V"},
-          {"2300", "Ahorro en el fondo de empleados", "D", 130, "", "", 0.0, "N", "S", "V"},
-          {"2400", "Cuota sindical", "D", 140, "", "", 0.01, "N", "N", "V"},
-          {"2500", "Embargo judicial", "D", 150, "", "", 0.0, "N", "N", "V"},
+          {"2300", "Ahorro en el fondo de empleados", "D", 130, "AHORR", "", 0.0, "N", "S", "V"},
+          {"2400", "Cuota sindical", "D", 140, "SINDI", "", 0.01, "N", "N", "V"},
+          {"2500", "Embargo judicial", "D", 150, "EMBAR", "", 0.0, "N", "N", "V"},
       });
 }
 
@@ -58,6 +58,8 @@ void AddPolicyVariables(int year, int minimum_wage, int transport_allowance) {
           {"2000", "<=", "SALARIO", "TOPE", "NUMERO", 25 * minimum_wage, "Base máxima"},
           {"2010", "<=", "SALARIO", "TOPE", "NUMERO", 25 * minimum_wage, "Base máxima"},
           {"2100", "=", "TABLA", "CLASE", "TEXTO", "RF", "Tabla de retención"},
+          {"2300", "<=", "SALARIO", "PORC_MAXIMO", "NUMERO", 10, "Porcentaje máximo del salario"},
+          {"2300", ">=", "PERIODO", "VIGENCIA", "FECHA", new_year, "Rige desde"},
       });
 }
 
