@@ -6,9 +6,11 @@
 #include <thread>
 
 #include "catalogs/screens.h"
+#include "concepts/screens.h"
 #include "platform/database/file_manager.h"
 #include "platform/database/view.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/concepts.h"
 #include "siblings/kd80/security.h"
 #include "support/user.h"
 
@@ -139,6 +141,63 @@ TEST_F(Server, OfTwoDesksChangingOneRowTheSecondIsTold) {
   EXPECT_THAT(Reasons(), ElementsAre("01|Del primero"));
 }
 
+TEST_F(Server, TwoCopiesToTheSameNewCodeLeaveOneWholeCopy) {
+  Add(AGC::Record.fields(), {{"A"}, {"B"}});
+  Add({CAD::AGRUPACION, CAD::CONCEPTO}, {{"A", "A1"}, {"A", "A2"}, {"B", "B1"}, {"B", "B2"}});
+  const auto copy_of = [](const char* source) {
+    return [source] {
+      User user;
+      user.Open([&] {
+        Find(AGC::AGCLLAVE, {source});
+        QVCO2::DUPCAD();
+      });
+      user.Type("?LOC:AGRUPACION", "NUEV");
+      user.Press("?Button2");
+      if (user.done()) return 0;
+      user.Dismiss();
+      return user.Dismiss().starts_with("NO SE PUDO CREAR") ? 1 : 2;
+    };
+  };
+  // Holds both back until each has found the code free.
+  Transaction gate;
+  Query("LOCK TABLE AGC IN SHARE MODE");
+  const OtherDesk a{*on_server, copy_of("A")};
+  const OtherDesk b{*on_server, copy_of("B")};
+  AwaitDesksWaitingForALock(2);
+  gate.Commit();
+
+  const std::vector outcomes{a.Outcome(), b.Outcome()};
+  EXPECT_THAT(outcomes, testing::UnorderedElementsAre(0, 1));
+  const std::string winner = outcomes.front() == 0 ? "A" : "B";
+  EXPECT_THAT(Query("SELECT CONCEPTO FROM CAD WHERE AGRUPACION = 'NUEV' ORDER BY CONCEPTO"),
+              ElementsAre(winner + "1", winner + "2"));
+}
+
+TEST_F(Server, ThePolicyQueryTakesItsSchemasForDatabases) {
+  Add({CPT::CONCEPTO, CPT::POL_PERIOD}, {{"1000", "SUELD"}});
+  for (const char* sql : {
+           R"(CREATE SCHEMA "Copia vacía")",
+           R"(CREATE SCHEMA "O'Año] ""2")",
+           R"(CREATE TABLE "O'Año] ""2".CPT AS SELECT * FROM CPT)",
+           R"(CREATE TABLE "O'Año] ""2".CVR (LIKE CVR))",
+           R"(INSERT INTO "O'Año] ""2".CVR (CONCEPTO, VARIABLE_) VALUES ('1000', 'AJENA'))",
+       }) {
+    Database::Current().Execute(sql);
+  }
+  User user;
+  user.Open(QVCO2::WNDQCVR);
+  EXPECT_THAT(user.Rows("?LISTVIEW"), ElementsAre("SUELD|NOMINA|1000", "SUELD|O'Año] \"2|1000"));
+  user.Hit(KeyCode::Down);
+  EXPECT_THAT(user.Rows("?LIST2"), ElementsAre(HasSubstr("AJENA")));
+  user.Press("?Close");
+
+  // The empty schema is reported; the server's own are left out.
+  std::string results;
+  std::getline(std::ifstream{user.opened_files.at(0)}, results, '\0');
+  EXPECT_THAT(
+      results, testing::AllOf(HasSubstr("[Copia vacía]..CPT"), testing::Not(HasSubstr("pg_"))));
+}
+
 TEST_F(Server, AWriteThatLosesItsConnectionIsNotSentAgain) {
   Query("CREATE SEQUENCE tries");  // No rollback takes a number back.
   EXPECT_THAT(
@@ -201,7 +260,7 @@ TEST_F(Outage, AnOpenFormKeepsItsTypingAndSavesWhenTheServerIsBack) {
   user.Type(TMT::MOTIVO, "Promoción");
   Have("stop");
   user.Press("?OK");
-  EXPECT_THAT(user.Dismiss(), HasSubstr("El servidor no responde"));
+  EXPECT_THAT(user.Dismiss(), HasSubstr("No se pudo conectar"));
   EXPECT_EQ(user.Shown(TMT::MOTIVO), "Promoción");
   EXPECT_EQ(FailureOf([] { Find(TMT::TMTLLAVE, {"01"}); }), Unreachable);
   Have("start");

@@ -83,7 +83,7 @@ TEST_F(SignOnToServer, AFailureIsOneLineThatNeverHoldsThePassword) {
   EXPECT_THAT(Run(source, {"--init"}), says("no aceptó el usuario o la contraseña"));
   EXPECT_THAT(
       Run("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;UID=a", {"--init"}),
-      says("El servidor no responde"));
+      says("No se pudo conectar"));
   EXPECT_THAT(Run("Driver=secreto;PWD=secreto", {"--init"}), says("controlador"));
   EXPECT_THAT(Run("DSN=x", {"PWD=secreto"}), says("opción desconocida"));
 }

@@ -9,6 +9,7 @@
 #include "platform/database/view.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/kd80.h"
 #include "siblings/kd80/security.h"
 #include "support/test_database.h"
 
@@ -120,6 +121,13 @@ TEST(SqlServer, PagesByTheBareColumnsOfAKey) {
           "AND FECHA < ISNULL(NULL, '00010101') ORDER BY FECHA DESC, DESTINO DESC"));
   EXPECT_THAT(statements, Contains(HasSubstr("VALUES (ISNULL(NULL, '00010101'), 'USD'")));
   EXPECT_THAT(statements, Contains(HasSubstr("ISNULL(TASA, 0) >= 2.5")));
+}
+
+TEST(SqlServer, NoTableOrColumnBearsAReservedWord) {
+  for (const Table* table : KD80::Dictionary()) {
+    EXPECT_EQ(QuoteName(table->name()), table->name());
+    for (const Field& field : table->fields()) EXPECT_EQ(QuoteName(field.name()), field.name());
+  }
 }
 
 class Sqlfluff : public testing::Test {

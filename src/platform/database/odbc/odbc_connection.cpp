@@ -10,7 +10,7 @@ namespace {
 using odbc::Failure;
 using enum DataError::Kind;
 
-constexpr const char* kNoAnswer = "El servidor no responde.";
+constexpr const char* kNoAnswer = "No se pudo conectar con el servidor.";
 constexpr const char* kLost = "Se perdió la conexión con el servidor; inténtelo de nuevo.";
 constexpr const char* kInDoubt =
     "Se perdió la conexión con el servidor y no se sabe si el cambio quedó guardado; compruébelo "
