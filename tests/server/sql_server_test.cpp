@@ -136,34 +136,38 @@ class Sqlfluff : public testing::Test {
     if (TestServer().empty()) GTEST_SKIP() << "Slow, so it runs once: with the server's tests";
   }
 
-  testing::AssertionResult Parses(const std::string& script) const {
-    const std::filesystem::path file = folder_.path() / "script.sql";
-    const std::filesystem::path report = folder_.path() / "report";
-    std::ofstream{file} << script;
-    // Without this the parser passes over a long file in silence.
-    std::ofstream{folder_.path() / ".sqlfluff"} << "[sqlfluff]\nlarge_file_skip_byte_limit = 0\n";
+  // A file for each statement: the parser's time grows much faster than a file does.
+  static testing::AssertionResult Parses(const Texts& statements) {
+    const TemporaryFolder folder;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+      std::ofstream{folder.path() / (std::to_string(i) + ".sql")} << statements[i];
+    }
     const std::string command =
-        "cd '" + folder_.path().string() +
-        "' && sqlfluff parse --dialect tsql --templater raw script.sql >report";
+        "cd '" + folder.path().string() +
+        "' && sqlfluff parse --dialect tsql --templater raw . >report";
     const int status = std::system(command.c_str());
-    std::string said;
-    std::getline(std::ifstream{report}, said, '\0');
-    if (status == 0 && said.find("statement:") != std::string::npos)
-      return testing::AssertionSuccess();
-    return testing::AssertionFailure() << said.substr(std::min(said.find("===="), said.size()));
+    std::ifstream report{folder.path() / "report"};
+    std::size_t parsed = 0;
+    testing::AssertionResult failure = testing::AssertionFailure();
+    for (std::string line; std::getline(report, line);) {
+      if (line.ends_with("|file:")) ++parsed;
+      if (line.starts_with("L:")) failure << "\n" << line;
+    }
+    return status == 0 && parsed == statements.size() ? testing::AssertionSuccess() : failure;
   }
-
- private:
-  TemporaryFolder folder_;
 };
 
-TEST_F(Sqlfluff, ParsesThePrintedSchema) { EXPECT_TRUE(Parses(PrintedSchema())); }
+TEST_F(Sqlfluff, ParsesThePrintedSchema) {
+  Texts statements = Split(PrintedSchema(), ';');
+  EXPECT_EQ(statements.back(), "\n\n");
+  statements.pop_back();
+  EXPECT_TRUE(Parses(statements));
+}
 
 TEST_F(Sqlfluff, ParsesEveryShapeOfStatement) {
-  std::string script;
-  for (const std::string& statement : EveryShapeOfStatement()) script += statement + ";\n";
-  EXPECT_TRUE(Parses(script));
-  EXPECT_FALSE(Parses("SELECT A FROM B WHERE A = 1 FOR UPDATE LIMIT 1;\n"));
+  const std::set statements = EveryShapeOfStatement();
+  EXPECT_TRUE(Parses({statements.begin(), statements.end()}));
+  EXPECT_FALSE(Parses({"SELECT A FROM B WHERE A = 1 LIMIT 1 FOR UPDATE", "SELECT 1"}));
 }
 
 }  // namespace
