@@ -137,6 +137,11 @@ Item&& Item::Otherwise(int choice) && {
   return std::move(*this);
 }
 
+Item&& Item::MatchingCase() && {
+  behaviour.matches_case = true;
+  return std::move(*this);
+}
+
 Item&& Item::Lookup(LookupRule rule) && {
   const auto run_lookup = [button = rule.button](WindowManager& window) {
     window.RunLookup(*window[button].parent);

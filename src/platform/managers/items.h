@@ -66,6 +66,7 @@ struct Behaviour {
   Picture picture;
   std::vector<Value> values;  // Of each choice; of a check box, off and on.
   int fallback_choice = -1;
+  bool matches_case = false;
   int lowest = 0;
   int highest = 0;
   std::optional<LookupRule> lookup;
@@ -111,6 +112,8 @@ class Item {
   Item&& RequiredWhen(Condition condition) &&;
   // The choice shown when the field holds the value of none.
   Item&& Otherwise(int choice) &&;
+  // A value that differs from a choice's in case alone is not that choice.
+  Item&& MatchingCase() &&;
 
   // Checks a typed code, opens the look-up for an unknown one, and adds the "..." button.
   Item&& Lookup(LookupRule rule) &&;
