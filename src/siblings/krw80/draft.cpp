@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/database/file_manager.h"
+#include "platform/values/text.h"
 
 namespace nomina::KRW80 {
 
@@ -15,8 +16,11 @@ void Draft::SetAside(const Table& table) {
 void Draft::Open(const Key& key, const Row& values, const std::function<void()>& prime) {
   const Table& table = key.table();
   SetAside(table);
-  auto entry = std::ranges::find_if(
-      entries_, [&](const Entry& each) { return each.table == &table && each.key == values; });
+  // As the database compares them: two spellings of one key are one row.
+  const auto same = [](const Value& a, const Value& b) { return SameText(a.text(), b.text()); };
+  auto entry = std::ranges::find_if(entries_, [&](const Entry& each) {
+    return each.table == &table && std::ranges::equal(each.key, values, same);
+  });
   if (entry == entries_.end()) {
     const SavedBuffer open_row{table};
     if (!Find(key, values)) {
