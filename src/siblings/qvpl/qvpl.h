@@ -9,6 +9,15 @@ inline Library library;
 inline void INIT(ErrorClass* errors, INIClass* /*settings*/) { library.Start(errors); }
 inline void KILL() { library.Stop(); }
 
+// Chooses a row of VRF.
+void SLCVRF();
+// Chooses a row of VRH among the fields of the file in `PLT::ARCHIVO`.
+void SLCVRH();
+// Chooses a field of any file: its row of VRH, with its file's in the VRF buffer.
+void SLCVRFVRH();
+// Whatever the request, chooses a row of PLX among those that work on the file in `PLX::ARCHIVO`.
+void WINSLCFUN();
+
 }  // namespace nomina::QVPL
 
 namespace nomina::VQRM {
