@@ -5,6 +5,7 @@
 #include "host/needs.h"
 #include "platform/managers/messages.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/certificates.h"
 #include "siblings/kd80/classes.h"
 #include "siblings/kd80/concepts.h"
 #include "siblings/kd80/employee_history.h"
@@ -98,7 +99,17 @@ std::vector<Offer> Classes() {
   };
 }
 
-std::vector<Offer> Certificates() { return {}; }
+std::vector<Offer> Certificates() {
+  return {
+      {"CO2:BRWLGJ", "&Definición de Informes"},
+      {"CO2:SLCLGJRET", "Informes de &Certificados"},
+      {"CO2:SLCLGJCOL", "Informes C&olumnarios"},
+      {"CO2:SLCLGJRPT", "Informes de &Reporteador"},
+      {"CO2:SLGJGJGEN", "Informes &General"},
+      {"QVCO2:DUPCERINGRET", "D&uplicación de Certificados", {RowFrom(CO2::SLCLGJRET)}},
+      {"CO2:FRMCRG", "", {ParentFrom(CO2::SLGJGJGEN, CRG::Definition)}},
+  };
+}
 
 // Those of the screen's first offer.
 std::vector<Need> NeedsOf(std::string_view screen) {

@@ -77,6 +77,14 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     {"CO2:FRMCMP", CO2::FRMCMP},
 
     // Certificates and report definitions
+    {"CO2:BRWLGJ", CO2::BRWLGJ},
+    {"CO2:FRMLGJ", CO2::FRMLGJ},
+    {"CO2:FRMCRG", CO2::FRMCRG},
+    {"CO2:SLCLGJCOL", CO2::SLCLGJCOL},
+    {"CO2:SLCLGJRET", CO2::SLCLGJRET},
+    {"CO2:SLCLGJRPT", CO2::SLCLGJRPT},
+    {"CO2:SLGJGJGEN", CO2::SLGJGJGEN},
+    {"QVCO2:DUPCERINGRET", QVCO2::DUPCERINGRET},
 });
 
 }  // namespace
