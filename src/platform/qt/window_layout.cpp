@@ -145,6 +145,9 @@ WindowView::WindowView(const Window& window, EventSink send, const WindowView* c
     layout->setContentsMargins(kMargin, kMargin, kMargin, kGap);
   }
   Show(window);
+  // Until a window is shown, its layouts don't learn by themselves that a control has collapsed.
+  for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
+  for (QLayout* each : findChildren<QLayout*>()) each->invalidate();
   Place(caller);
 }
 
