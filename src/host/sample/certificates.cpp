@@ -11,8 +11,8 @@ void AddWithholdingCertificate() {
        LGJ::FMT_CIR, LGJ::AGRUPA_RF, LGJ::NIT_EMI, LGJ::NMB_EMI, LGJ::DIR_EMI, LGJ::NIT,
        LGJ::PAGADOR, LGJ::LUGAR, LGJ::MUNICIPIO, LGJ::DPTO},
       {{code, "Certificado de ingresos y retenciones 2024", "Anual", "Retenciones", "ACU", "No",
-        "C24PX", "APOR", "900000001-5", "Textiles del Río S.A.", "Calle 10 No. 20-30",
-        "900000001-5", "Textiles del Río S.A.", "Medellín", "Medellín", "Antioquia"}});
+        "C24PX", "APOR", "900000001-5", "Textiles del Guadual S.A.S.", "Calle 10 No. 20-30",
+        "900000001-5", "Textiles del Guadual S.A.S.", "Pereira", "Pereira", "Risaralda"}});
   Add({CRG::INFORME, CRG::RENGLON, CRG::DESCRIPCION, CRG::COLUMNA_1, CRG::AGRUPA_SG, CRG::AGRUPA_NG,
        CRG::TIP_AGR, CRG::NATURALEZA},
       {
