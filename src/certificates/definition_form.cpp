@@ -32,7 +32,8 @@ void NameExportTarget(WindowManager& window) {
   window.SetPrompt(kExportName, GoesToExcel() ? "Nombre de Hoja :" : "Nombre de Archivo :");
 }
 
-void ChooseWorkbook(WindowManager&) {
+void ChooseWorkbook(WindowManager& window) {
+  window.Focus(kExportName);
   const FileChoice workbook{
       .title = "Archivo de Excel",
       .start = LGJ::NOM_ARH,

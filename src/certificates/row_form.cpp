@@ -206,7 +206,8 @@ void ProposeHeading(WindowManager&) {
   if (CRG::COLUMNA_1.blank()) CRG::COLUMNA_1 = CRG::NOM_CAMPO;
 }
 
-void ChooseFunction(WindowManager&) {
+void ChooseFunction(WindowManager& window) {
+  window.Focus("?CRG:REGLA:2");
   PLX::Record.Clear();
   PLX::ARCHIVO = CRG::ARCHIVO_REL;
   if (Call(QVPL::WINSLCFUN, ChangeRecord) == RequestCompleted) CRG::REGLA = PLX::EXPRESION;
