@@ -11,6 +11,7 @@
 #include "siblings/kd80/employee_history.h"
 #include "siblings/kd80/employees.h"
 #include "siblings/kd80/globals.h"
+#include "siblings/kd80/groupings.h"
 #include "siblings/kd80/tax_tables.h"
 #include "siblings/krw80/krw80.h"
 
@@ -52,7 +53,18 @@ std::vector<Offer> TaxTables() {
   };
 }
 
-std::vector<Offer> Groupings() { return {}; }
+std::vector<Offer> Groupings() {
+  return {
+      {"CO2:BRWAGR", "Agrupaciones por &Dato"},
+      {"CO2:BRWAGR_EMP", "A&grupaciones de Empleados"},
+      {"CO2:BRWASO", "&Asociaciones"},
+      {"CO2:BRWASO_EMP", "Asociaciones de &Empleados"},
+      {"CO2:FRMAGD", "", {ParentFrom(CO2::SLCAGR, AGD::Grouping)}},
+      {"CO2:FRMOGR", "", {ParentFrom(CO2::SLCAGR, OGR::GroupingValue)}},
+      {"CO2:FRMASC", "", {ParentFrom(CO2::BRWASO, ASCP::Association)}},
+      {"CO2:FRMASE", "", {ParentFrom(CO2::BRWASO, ASE::AssociationConcept)}},
+  };
+}
 
 std::vector<Offer> EmployeeHistory() {
   const Need employee = RowFrom(CO2::SLCEMP);

@@ -50,6 +50,17 @@ constexpr auto kScreens = std::to_array<ExportedScreen>({
     {"CO2:FRMTAG", CO2::FRMTAG},
 
     // Employee groupings and associations
+    {"CO2:BRWAGR", CO2::BRWAGR},
+    {"CO2:FRMAGR", CO2::FRMAGR},
+    {"CO2:FRMAGD", CO2::FRMAGD},
+    {"CO2:SLCAGR", CO2::SLCAGR},
+    {"CO2:BRWAGR_EMP", CO2::BRWAGR_EMP},
+    {"CO2:FRMOGR", CO2::FRMOGR},
+    {"CO2:BRWASO", CO2::BRWASO},
+    {"CO2:FRMASO", CO2::FRMASO},
+    {"CO2:FRMASC", CO2::FRMASC},
+    {"CO2:BRWASO_EMP", CO2::BRWASO_EMP},
+    {"CO2:FRMASE", CO2::FRMASE},
 
     // Employee history and templates
     {"CO2:BRWHSL", CO2::BRWHSL},

@@ -1,0 +1,53 @@
+#include "groupings/members.h"
+
+#include "employee_lookups/screens.h"
+#include "platform/database/file_manager.h"
+#include "siblings/kd80/employees.h"
+
+namespace nomina {
+namespace {
+
+// One for each thread, so that a look-up in another window can't change the name on show.
+const Variables Shown{"GLO"};
+const Text APENMB{Shown, "APENMB", 35};
+
+// Without a sheet of its own, and low enough for two rows of lists to fit a small monitor.
+Item Level(ListDeclaration list, std::size_t lines) {
+  list.orders.front().tab.clear();
+  list.lines = lines;
+  return List(std::move(list));
+}
+
+}  // namespace
+
+Item ThreeLevels(std::string tab, ListDeclaration first, ListDeclaration second,
+                 ListDeclaration members) {
+  return Tab(std::move(tab), {Line({Level(std::move(first), 5), Level(std::move(second), 5)}),
+                              Level(std::move(members), 9)});
+}
+
+void ReadEmployee(const Field& code) { Find(EMP::EMPLLAVE, {code}); }
+
+Column NameColumn(std::string heading) { return {std::move(heading), EmployeeName, "@s40"}; }
+
+Column StatusColumn() {
+  return {"Estado", [] { return EMP::ESTADO.blank() ? "Activo" : "Retirado"; }, "@s8"};
+}
+
+Column PayrollColumn() {
+  return {"Nómina", [] { return EMP::TIPO_NOM() + EMP::CLASE_NOM(); }, "@s4"};
+}
+
+Item MemberEntry(const Field& code, Picture picture) {
+  return Entry("Empleado :", code, std::move(picture))
+      .Lookup({EMP::EMPLLAVE, CO2::SLCEMP})
+      .OnAccept([code](WindowManager&) { TakeMemberName(code); });
+}
+
+Item MemberName() { return Display(APENMB, "@s35"); }
+
+void TakeMemberName(const Field& code) {
+  APENMB = !code.blank() && Find(EMP::EMPLLAVE, {code}) ? EmployeeName() : "";
+}
+
+}  // namespace nomina
