@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -82,6 +83,27 @@ TEST_F(Keyboard, TheListGrowsWithItsWindowAndTakesTheMouse) {
   Type("x");
   QTest::mouseClick(Find("?OK"), Qt::LeftButton);
   EXPECT_EQ(Rows().at(2), "12|x");
+}
+
+TEST_F(Keyboard, SpareWidthGoesToTheLongestTextUntilTheUserSetsAColumn) {
+  Launch("CO2:BRWAGR_EMP");
+  const auto* table = Find("?List:2")->findChild<QTableView*>();
+  const auto widen_window = [] {
+    Active()->resize(Active()->width() + 100, Active()->height());
+    Rows();
+  };
+  const int code = table->columnWidth(0);
+  const int name = table->columnWidth(1);
+  widen_window();
+  EXPECT_EQ(table->columnWidth(0), code);
+  EXPECT_EQ(table->columnWidth(1), name + 100);
+
+  QWidget* header = table->horizontalHeader()->viewport();
+  QTest::mousePress(header, Qt::LeftButton, {}, {code - 1, 5});
+  QTest::mouseMove(header, {code + 29, 5});
+  QTest::mouseRelease(header, Qt::LeftButton, {}, {code + 29, 5});
+  widen_window();
+  EXPECT_EQ(table->columnWidth(0), code + 30);
 }
 
 TEST_F(Keyboard, TheProgramEndsCleanlyWithScreensOpen) {

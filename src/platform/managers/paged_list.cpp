@@ -12,7 +12,8 @@ PagedList::PagedList(WindowManager& window, const ControlName& name, std::vector
       columns_{std::move(columns)} {
   for (const Column& column : columns_) {
     page_.columns.push_back(
-        {column.heading, column.group, column.picture.kind() == Picture::Kind::Number});
+        {column.heading, column.group, column.picture.kind() == Picture::Kind::Number,
+         column.picture.width()});
   }
 }
 

@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "platform/qt/grouped_header.h"
@@ -108,8 +110,14 @@ class PageTable : public QTableView {
   void scrollTo(const QModelIndex&, ScrollHint) override {}
 
   QSize preferred;
+  std::function<void()> on_resize;
 
  private:
+  void resizeEvent(QResizeEvent* event) override {
+    if (on_resize) on_resize();
+    QTableView::resizeEvent(event);
+  }
+
   void SendClick(Event::Kind kind, const QMouseEvent& mouse) {
     const QModelIndex cell = indexAt(mouse.pos());
     if (!cell.isValid()) return send_({Event::Kind::Focused});
@@ -237,6 +245,11 @@ class ListView : public ControlView {
   }
 
   void Connect() {
+    table_->on_resize = [this] { SpreadColumns(); };
+    QObject::connect(header_, &QHeaderView::sectionResized, widget_, [this](int column) {
+      // The last column stretches by itself.
+      if (!fitting_ && column + 1 < header_->count()) dragged_ = true;
+    });
     QObject::connect(header_, &QHeaderView::sectionClicked, [this](int column) {
       const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
       send_({.kind = Event::Kind::HeaderClicked,
@@ -283,6 +296,7 @@ class ListView : public ControlView {
 
   // Columns grow to what they have had to show, and otherwise stay as the user left them.
   void WidenColumns() {
+    const QScopedValueRollback not_the_user{fitting_, true};
     const QFontMetrics font = table_->fontMetrics();
     const ListPage& page = model_->page();
     std::vector<int> widths;
@@ -308,6 +322,32 @@ class ListView : public ControlView {
       header_->resizeSection(
           column, last ? widths[i] : std::max(widths[i], header_->sectionSize(column)));
     }
+    SpreadColumns();
+  }
+
+  // Spare room first brings the columns towards their pictures' widths, so that they keep still as
+  // the rows change. The rest goes to the longest text.
+  void SpreadColumns() {
+    if (dragged_) return;
+    const QScopedValueRollback not_the_user{fitting_, true};
+    const std::vector<ListColumn>& columns = model_->page().columns;
+    const int character = table_->fontMetrics().horizontalAdvance('0');
+    std::vector<int> lacking;
+    for (const ListColumn& column : columns) {
+      const int full = std::min(static_cast<int>(column.width) * character, kWidestText);
+      lacking.push_back(std::max(full + kCellMargins - needed_[lacking.size()], 0));
+    }
+    const int all_lacking = std::accumulate(lacking.begin(), lacking.end(), 0);
+    const int spare = std::max(
+        table_->viewport()->width() - std::accumulate(needed_.begin(), needed_.end(), 0), 0);
+    const int shared = std::min(spare, all_lacking);
+    const auto longest = std::ranges::max_element(
+        columns, {}, [](const ListColumn& column) { return column.numeric ? 0 : column.width; });
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const int share = shared == 0 ? 0 : lacking[i] * shared / all_lacking;
+      const int rest = &columns[i] == &*longest && !longest->numeric ? spare - shared : 0;
+      header_->resizeSection(static_cast<int>(i), needed_[i] + share + rest);
+    }
   }
 
   EventSink send_;
@@ -319,6 +359,8 @@ class ListView : public ControlView {
   QMenu* menu_;
   int capacity_;
   std::vector<int> needed_;
+  bool fitting_ = false;
+  bool dragged_ = false;  // The user has set a column's width.
   std::vector<Offer> offers_;
 };
 

@@ -57,6 +57,7 @@ struct ListColumn {
   std::string heading;
   std::string group;  // A heading over this column and its neighbours of the same group.
   bool numeric = false;
+  std::size_t width = 0;  // In characters, the most that it is meant to show.
   SortMark mark = SortMark::None;
 };
 
