@@ -11,19 +11,20 @@ namespace {
 const Variables Shown{"GLO"};
 const Text APENMB{Shown, "APENMB", 35};
 
-// Without a sheet of its own, and low enough for two rows of lists to fit a small monitor.
+// In a frame instead of a sheet of its own, and low enough for two rows of lists to fit a small
+// monitor.
 Item Level(ListDeclaration list, std::size_t lines) {
   list.orders.front().tab.clear();
   list.lines = lines;
-  return List(std::move(list));
+  return Group(list.status, {List(list)});
 }
 
 }  // namespace
 
 Item ThreeLevels(std::string tab, ListDeclaration first, ListDeclaration second,
                  ListDeclaration members) {
-  return Tab(std::move(tab), {Line({Level(std::move(first), 5), Level(std::move(second), 5)}),
-                              Level(std::move(members), 9)});
+  return Tab(std::move(tab), {Line({Level(std::move(first), 6), Level(std::move(second), 6)}),
+                              Level(std::move(members), 8)});
 }
 
 void ReadEmployee(const Field& code) { Find(EMP::EMPLLAVE, {code}); }
