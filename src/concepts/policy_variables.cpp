@@ -40,17 +40,12 @@ ResultRows Query(const Table& carrier, const std::string& statement, const char*
   }
 }
 
-// A server gives the owner's identifier as bytes.
-bool IsBuiltInAdministrator(const Value& owner) {
-  return owner == Bytes{"\x01"} || Clip(owner.text()) == "01";
-}
-
-// Leaving out the administrator's databases leaves out the server's own.
+// Leaving out those of the built-in administrator, the owner "01", leaves out the server's own.
 std::vector<std::string> LoadDatabaseList() {
   std::vector<std::string> databases;
   ResultRows rows = Query(WDUM::Record, " SELECT * FROM MASTER..SYSDATABASES ", " MASTER ");
   while (rows.Next()) {
-    if (IsBuiltInAdministrator(WDUM::CAMPO3.Stored())) continue;
+    if (WDUM::CAMPO3 == "01") continue;
     // As it came: a name may be longer than the carrier's field.
     databases.emplace_back(Clip(WDUM::CAMPO1.Stored().text()));
   }
