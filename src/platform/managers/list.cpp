@@ -67,7 +67,11 @@ Item List(ListDeclaration declaration) {
   }
 
   Item list =
-      Item{ControlKind::List}.Named(names.list).Status(declaration.status).Lines(declaration.lines);
+      Item{ControlKind::List}
+          .Named(names.list)
+          .Status(declaration.status)
+          .Lines(declaration.lines)
+          .Width(declaration.width);
   Items buttons = ButtonsOf(declaration);
   list.behaviour.component = [declaration = std::move(declaration)](WindowManager& window) {
     return std::make_unique<BrowseClass>(window, declaration);

@@ -63,6 +63,8 @@ struct ListDeclaration {
   std::function<void()> each_row;
   std::vector<Column> columns;
   std::size_t lines = 12;
+  // The least, in characters, where the first page says too little of the rows to come.
+  std::size_t width = 0;
 
   // With a form the list has insert, change and delete buttons.
   Procedure form;

@@ -183,8 +183,11 @@ class ListView : public ControlView {
     const int room_to_grow =
         static_cast<int>(std::ranges::count(control.page.columns, true, &ListColumn::numeric)) *
         table_->fontMetrics().horizontalAdvance("0.000");
+    const int asked =
+        static_cast<int>(control.width) * table_->fontMetrics().horizontalAdvance('0');
+    const int least = asked > 0 ? std::min(asked, kWidestList) : 420;
     table_->preferred = {
-        std::clamp(width + room_to_grow, 420, kWidestList),
+        std::clamp(width + room_to_grow, least, kWidestList),
         header_->sizeHint().height() + capacity_ * row_height() + sideways_bar + 4};
     Connect();
   }

@@ -208,10 +208,22 @@ QGridLayout* WindowView::LayOutStack(const std::vector<const Control*>& controls
   return grid;
 }
 
+// Lists side by side share the line as their columns need it.
+int WindowView::ShareOfLine(const Control& control) const {
+  if (control.kind == ControlKind::List) {
+    return parts_[static_cast<std::size_t>(control.id)].view->widget()->sizeHint().width();
+  }
+  if (!FillsLine(control)) return 0;
+  int share = 1;
+  for (const Control& child : control.children) share = std::max(share, ShareOfLine(child));
+  return share;
+}
+
 void WindowView::AddToLine(QBoxLayout& line, const Control& control) {
   if (control.kind == ControlKind::Stretch) return line.addStretch(1);
   if (control.is_container() && control.kind != ControlKind::Line) {
-    return line.addWidget(MakeContainer(control), 1);
+    QWidget* container = MakeContainer(control);
+    return line.addWidget(container, ShareOfLine(control));
   }
   if (control.kind != ControlKind::Line) {
     if (QLabel* prompt = MakePrompt(control)) {
@@ -220,8 +232,8 @@ void WindowView::AddToLine(QBoxLayout& line, const Control& control) {
       line.addWidget(prompt);
     }
     Register(control, MakeView(control, this, SinkOf(control)));
-    line.addWidget(
-        parts_[static_cast<std::size_t>(control.id)].view->widget(), FillsLine(control) ? 1 : 0);
+    QWidget* widget = parts_[static_cast<std::size_t>(control.id)].view->widget();
+    line.addWidget(widget, ShareOfLine(control));
   }
   for (const Control& child : control.children) AddToLine(line, child);
 }

@@ -39,6 +39,7 @@ class WindowView : public QWidget {
   };
 
   QGridLayout* LayOutStack(const std::vector<const Control*>& controls);
+  int ShareOfLine(const Control& control) const;
   void AddToLine(QBoxLayout& line, const Control& control);
   QLabel* MakePrompt(const Control& control);
   QWidget* MakeContainer(const Control& control);
