@@ -46,6 +46,7 @@ ListDeclaration ConceptsOfHighlightedGrouping() {
               {"Signo", CAD::SIGNO, "@s1"},
               {"Porcentaje", CAD::PORCENT, "@n16.10"},
           },
+      .width = 66,
       .form = CO2::FRMCAD,
       .captions = {"In&sertar", "Cam&biar", "Bo&rrar"},
   };
