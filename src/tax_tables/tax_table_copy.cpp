@@ -81,12 +81,15 @@ class TaxTableCopy {
     const SavedBuffer source{CTI::Record};
     statement_ = "BEGIN TRANSACTION";
     Transaction transaction;
+    // Locked first, so that of two desks copying into one class the later sees the other's
+    // brackets.
+    const bool exists =
+        Select(CTI::Record, LOC::CLASE_TIMP_D).Next() && Access(CTI::Record).RefetchLocked();
 
     std::vector<Refusal> refusals;
     if (Select(TIM::Record, LOC::CLASE_TIMP_D).Next()) {
       refusals.push_back({"La tabla de Impuestos destino YA EXISTEN "});
     }
-    const bool exists = Select(CTI::Record, LOC::CLASE_TIMP_D).Next();
     if (!exists && LOC::DESCRIPCION_D.blank()) {
       refusals.push_back({"La tabla de Impuestos destino No EXISTE ",
                           "Debe de Indicar la Descripcion para Crearlo"});

@@ -12,12 +12,15 @@
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/concepts.h"
 #include "siblings/kd80/security.h"
+#include "siblings/kd80/tax_tables.h"
 #include "support/user.h"
+#include "tax_tables/screens.h"
 
 namespace nomina {
 namespace {
 
 using enum DataError::Kind;
+using testing::UnorderedElementsAre;
 
 // Work done by another process, over a connection of its own.
 class OtherDesk {
@@ -64,6 +67,19 @@ class Server : public DatabaseTest {
       ASSERT_LT(tries, 3000);
       std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
+  }
+
+  // The outcomes of two desks, neither of which may write to the table until both have come as far
+  // as they can.
+  std::vector<int> Race(const std::string& table, const std::function<int()>& a,
+                        const std::function<int()>& b) const {
+    Transaction gate;
+    Query("LOCK TABLE " + table + " IN SHARE MODE");
+    const OtherDesk first{*on_server, a};
+    const OtherDesk second{*on_server, b};
+    AwaitDesksWaitingForALock(2);
+    gate.Commit();
+    return {first.Outcome(), second.Outcome()};
   }
 };
 
@@ -158,19 +174,30 @@ TEST_F(Server, TwoCopiesToTheSameNewCodeLeaveOneWholeCopy) {
       return user.Dismiss().starts_with("NO SE PUDO CREAR") ? 1 : 2;
     };
   };
-  // Holds both back until each has found the code free.
-  Transaction gate;
-  Query("LOCK TABLE AGC IN SHARE MODE");
-  const OtherDesk a{*on_server, copy_of("A")};
-  const OtherDesk b{*on_server, copy_of("B")};
-  AwaitDesksWaitingForALock(2);
-  gate.Commit();
-
-  const std::vector outcomes{a.Outcome(), b.Outcome()};
-  EXPECT_THAT(outcomes, testing::UnorderedElementsAre(0, 1));
+  const std::vector outcomes = Race("AGC", copy_of("A"), copy_of("B"));
+  EXPECT_THAT(outcomes, UnorderedElementsAre(0, 1));
   const std::string winner = outcomes.front() == 0 ? "A" : "B";
   EXPECT_THAT(Query("SELECT CONCEPTO FROM CAD WHERE AGRUPACION = 'NUEV' ORDER BY CONCEPTO"),
               ElementsAre(winner + "1", winner + "2"));
+}
+
+TEST_F(Server, TwoCopiesIntoOneEmptyTaxClassDoNotMixTheirBrackets) {
+  Add({CTI::CLASE_TIMP}, {{"A"}, {"B"}, {"VA"}});
+  Add({TIM::CLASE_TIMP, TIM::LIMITE_INF}, {{"A", 1}, {"B", 2}});
+  const auto copy_of = [](const char* source) {
+    return [source] {
+      User user;
+      user.Open([&] {
+        Find(CTI::CTILLAVE, {source});
+        QVCO2::WNDUPCTI();
+      });
+      user.Type("?LOC:CLASE_TIMP_D", "VA");
+      user.Press("?Button3");
+      return user.done() ? 0 : 1;
+    };
+  };
+  EXPECT_THAT(Race("TIM", copy_of("A"), copy_of("B")), UnorderedElementsAre(0, 1));
+  EXPECT_THAT(Query("SELECT COUNT(*) FROM TIM WHERE CLASE_TIMP = 'VA'"), ElementsAre("1"));
 }
 
 TEST_F(Server, ThePolicyQueryTakesItsSchemasForDatabases) {

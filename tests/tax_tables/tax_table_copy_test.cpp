@@ -148,7 +148,7 @@ TEST_P(FailingCopy, AFailureAtAnyStatementIsReportedAndLeavesTheDatabaseAsItWas)
   Fill("NU", "Nueva");
   int place = 0;
   for (const char* statement :
-       {"BEGIN", "SELECT * FROM TIM WHERE TIM.CLASE_TIMP = 'NU'", "SELECT * FROM CTI",
+       {"BEGIN", "SELECT * FROM CTI", "SELECT * FROM TIM WHERE TIM.CLASE_TIMP = 'NU'",
         "INSERT INTO CTI", "INSERT INTO TIM", "INSERT INTO TIM", "COMMIT"}) {
     SCOPED_TRACE(statement);
     FailWhen([left = place++](const std::string&) mutable { return left-- == 0; });
