@@ -1,13 +1,14 @@
 #include "employee_lookups/lookup.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "employee_lookups/visibility.h"
 #include "frame/browse.h"
 #include "frame/export.h"
 #include "frame/self_service.h"
+#include "frame/shared.h"
 #include "platform/database/file_manager.h"
+#include "platform/managers/query_list.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/qvlq/qvlq.h"
@@ -49,6 +50,24 @@ void BuildEmployeeFilter(WindowManager& window, const EmployeeLookup& lookup,
   }
 }
 
+// Each field once, and the name as its two parts.
+std::vector<QueryField> QueryFields(const EmployeeLookup& lookup) {
+  std::vector<QueryField> fields;
+  const auto add = [&](const QueryField& more) {
+    const auto same = [&](const QueryField& each) { return each.field.Is(more.field); };
+    if (std::ranges::none_of(fields, same)) fields.push_back(more);
+  };
+  for (const Column& column : lookup.columns) {
+    if (column.value.field()) {
+      add({column.heading, *column.value.field(), column.picture});
+    } else {
+      add({"Apellidos", In(EmployeesOf(lookup), EMP::APELLIDO)});
+      add({"Nombre", In(EmployeesOf(lookup), EMP::NOMBRE)});
+    }
+  }
+  return fields;
+}
+
 void ShowEmployeePhoto(WindowManager& window, const EmployeeLookup& lookup,
                        const std::string& variable) {
   if (lookup.photo == Photo::None || variable.empty()) return;
@@ -58,6 +77,16 @@ void ShowEmployeePhoto(WindowManager& window, const EmployeeLookup& lookup,
   if (ListOf(window).empty()) return;
   Find(EMV::EMVLLAVE, {In(lookup.table, EMP::EMPLEADO), variable});
   image.text = EMV::VALOR;
+}
+
+// The photo stands beside the details or, where there are none, beside the list.
+Items Body(const EmployeeLookup& lookup, Item list) {
+  Items body = lookup.above;
+  body.push_back(Line({std::move(list)}));
+  if (!lookup.below.empty()) body.push_back(Line(lookup.below));
+  if (lookup.photo != Photo::None)
+    body.back().children.push_back(Image(kPhoto).WithIcon(Icon::Person));
+  return body;
 }
 
 }  // namespace
@@ -75,31 +104,28 @@ Column NameColumn(const Table& employees) {
 
 void RunEmployeeLookup(EmployeeLookup lookup) {
   VisibilitySettings settings;
-  Items body = lookup.above;
-  body.push_back(List({
+  Item list = List({
       .table = lookup.table,
       .status = kStatus,
       .range = lookup.range,
       .orders = lookup.orders,
       .each_row = [&] { ReadName(lookup); },
       .columns = lookup.columns,
-      .buttons = {ExportButton()},
+      .sortable = true,
+      .buttons = {QueryButton(QueryFields(lookup), *SharedSettings, lookup.query_family),
+                  ExportButton()},
       .on_highlight =
           [&](WindowManager& window) {
             ShowEmployeePhoto(window, lookup, settings.photo_variable);
           },
-  }));
-  if (lookup.photo != Photo::None) {
-    Items foot = lookup.below;
-    foot.push_back(Image(kPhoto));
-    body.push_back(Line(std::move(foot)));
-  }
+  });
 
   RunBrowse({
       .security_name = lookup.security_name,
       .title = lookup.title,
       .status = kStatus,
-      .body = std::move(body),
+      .body = Body(lookup, std::move(list)),
+      .secured_controls = lookup.secured_controls,
       .opened =
           [&](WindowManager& window) {
             settings = ReadVisibilitySettings(lookup.variable_prefix);

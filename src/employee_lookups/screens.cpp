@@ -225,7 +225,7 @@ void CO2::SLCEMPV() {
       .title = "Consultar Empleados por Convenio",
       .table = EMPV::Record,
       .query_family = "co2:SlcEMPV",
-      .range = EMPV::OF_AGREEMENT,
+      .range = EMPV::Agreement,
       .has_company_rule = false,
       .above = {Line({
           Display("Convenio :", CNV::CONVENIO, "@s12"),

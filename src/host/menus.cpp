@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/employee_needs.h"
 #include "host/needs.h"
 #include "platform/managers/messages.h"
 #include "siblings/kd80/catalogs.h"
@@ -41,7 +42,15 @@ std::vector<Offer> Concepts() {
   };
 }
 
-std::vector<Offer> EmployeeLookups() { return {}; }
+std::vector<Offer> EmployeeLookups() {
+  return {
+      {"CO2:SLCEMP", "Consulta &General"},
+      {"CO2:SLCEMPI", "Por &Documento de Identidad"},
+      {"CO2:SLCEMPN", "Por &Nómina", {AskForPayroll}},
+      {"CO2:SLCEMP_NOM", "Por Nómina y &Apellido", {AskForPayroll}},
+      {"CO2:SLCEMPV", "Por &Convenio", {RowFrom(SelectAgreement)}},
+  };
+}
 
 std::vector<Offer> TaxTables() {
   return {

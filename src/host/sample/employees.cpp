@@ -1,5 +1,6 @@
 #include "siblings/kd80/employees.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -80,9 +81,22 @@ void DrawContract(Dice& dice) {
   EMP::N_HRS_P = part_time ? 4 : 8;
 }
 
+// Only among the first employees, so that a large company takes no longer to make.
+void AddAgreements(int employees) {
+  Add(CNV::Record.fields(), {{"CC-2024", "Convención colectiva 2024-2027"},
+                             {"PACTO", "Pacto colectivo de administración"}});
+  for (int number = 1; number <= std::min(employees, 500); ++number) {
+    const bool left = number % 7 == 0;
+    Add(EMPV::Record.fields(),
+        {{EmployeeCode(number), number % 3 == 2 ? "PACTO" : "CC-2024",
+          Day(2024, 1 + number % 12, 1), left ? Day(2025, 6, 30) : Date{}, left ? "R" : ""}});
+  }
+}
+
 }  // namespace
 
 void AddEmployees(int count) {
+  AddAgreements(count);
   Dice dice;
   for (int number = 1; number <= count; ++number) {
     EMP::Record.Clear();

@@ -39,8 +39,27 @@ std::vector<std::string> Dialect::Create(const Table& table) const {
   return statements;
 }
 
+Sql Dialect::Contains(const Field& field, const std::string& comparable, std::string part,
+                      bool at_start) const {
+  for (const std::string special : {"!", "%", "_", "["}) {
+    part = Replace(part, special, "!" + special);
+  }
+  // Where Ñ sorts as two characters it is made one again, or N would match half of it.
+  const auto whole_letters = [](const std::string& text) {
+    return "REPLACE(" + text + ", 'N~', 'Ñ')";
+  };
+  return {
+      whole_letters(comparable) + " LIKE " + whole_letters(Comparable(field, "?")) + " ESCAPE '!'",
+      {(at_start ? "" : "%") + part + "%"}};
+}
+
 Sql Dialect::Compare(const Field& field, std::string_view comparison, const Value& value) const {
-  std::string text = Comparable(field, field.name());
+  return Compare(field, Comparable(field, field.name()), comparison, value);
+}
+
+Sql Dialect::Compare(const Field& field, std::string comparable, std::string_view comparison,
+                     const Value& value) const {
+  std::string text = std::move(comparable);
   text.append(" ").append(comparison).append(" ").append(Comparable(field, "?"));
   // Given a number, a server would compare every text of the column as one.
   if (field.type() == FieldType::Text) return {std::move(text), {value.text()}};

@@ -38,6 +38,12 @@ class Dialect {
   // The statements that create the table and its indexes.
   std::vector<std::string> Create(const Table& table) const;
 
+  // These two take, as `comparable`, a value of the field that is already in that form.
+  Sql Compare(const Field& field, std::string comparable, std::string_view comparison,
+              const Value& value) const;
+  // It holds `part` as it stands: anywhere, or at its start.
+  Sql Contains(const Field& field, const std::string& comparable, std::string part,
+               bool at_start) const;
   // "`field` `comparison` `value`"
   Sql Compare(const Field& field, std::string_view comparison, const Value& value) const;
   // "`field` = `value`", for an update.

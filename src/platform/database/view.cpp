@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/database/database.h"
@@ -61,9 +62,55 @@ void View::AddCondition(std::string_view server_sql) {
   refused_ = was_refused;
 }
 
+const Relation& View::RelationTo(const Field& of_parent) const {
+  for (const Relation& relation : static_cast<const Table&>(of_parent.record()).children()) {
+    if (&relation.child() == table_) return relation;
+  }
+  throw std::logic_error{of_parent.label() + " is not of a parent of " + table_->prefix()};
+}
+
+// A row whose parent is missing has a blank.
+std::string View::Comparable(const Field& field) const {
+  const Dialect& dialect = Database::Current().dialect();
+  std::string column = dialect.Comparable(field, field.name());
+  if (Owns(field)) return column;
+  const Relation& relation = RelationTo(field);
+  const std::string& parent = relation.parent_key().table().name();
+  std::vector<std::string> links;
+  for (const Field& key : relation.parent_key().fields()) {
+    const Field& own = relation.fields()[links.size()];
+    links.push_back(dialect.Comparable(key, parent + "." + key.name()) + " = " +
+                    dialect.Comparable(own, table_->name() + "." + own.name()));
+  }
+  return "COALESCE((SELECT " + column + " FROM " + parent + " WHERE " + Join(links, " AND ") +
+         "), " + dialect.Comparable(field, "''") + ")";
+}
+
+Value View::ParentValue(const Row& row, const Field& of_parent) const {
+  const Relation& relation = RelationTo(of_parent);
+  const Key& key = relation.parent_key();
+  Row code;
+  for (const Field& own : relation.fields()) code.push_back(row[own.index()]);
+  Database& database = Database::Current();
+  const std::vector<Row> found =
+      database.Execute(("SELECT " + of_parent.name() + " FROM " + key.table().name() + " WHERE ") +
+                       database.dialect().Match(key.fields(), code));
+  return found.empty() ? Value{} : found.front().front();
+}
+
+Sql View::Compare(const Field& field, std::string_view comparison, const Value& value) const {
+  return Database::Current().dialect().Compare(field, Comparable(field), comparison, value);
+}
+
+Sql View::Contains(const Field& field, const std::string& part, bool at_start) const {
+  return Database::Current().dialect().Contains(field, Comparable(field), part, at_start);
+}
+
 Row View::PositionOf(const Row& row) const {
   Row position;
-  for (const SortField& sort : order_) position.push_back(row[sort.field.index()]);
+  for (const SortField& sort : order_) {
+    position.push_back(Owns(sort.field) ? row[sort.field.index()] : ParentValue(row, sort.field));
+  }
   return position;
 }
 
@@ -93,17 +140,16 @@ std::vector<Row> View::ReadUnfiltered(Direction direction, const Seek& from,
   if (from.values.empty())
     return from.inclusive ? Select(direction, {}, 0, count) : std::vector<Row>{};
 
-  const Dialect& dialect = Database::Current().dialect();
   std::vector<Row> rows;
   bool inclusive = from.inclusive;
   for (std::size_t last = from.values.size(); last-- > 0 && rows.size() < count;) {
     Sql seek;
     for (std::size_t i = 0; i < last; ++i) {
-      seek.And(dialect.Compare(order_[i].field, "=", from.values[i]));
+      seek.And(Compare(order_[i].field, "=", from.values[i]));
     }
     std::string comparison = Ascends(order_[last], direction) ? ">" : "<";
     if (std::exchange(inclusive, false)) comparison += "=";
-    seek.And(dialect.Compare(order_[last].field, comparison, from.values[last]));
+    seek.And(Compare(order_[last].field, comparison, from.values[last]));
     std::ranges::move(Select(direction, seek, last, count - rows.size()), std::back_inserter(rows));
   }
   return rows;
@@ -123,7 +169,7 @@ std::vector<Row> View::Select(Direction direction, const Sql& seek, std::size_t 
   for (std::size_t i = first_ordered; i < order_.size(); ++i) {
     const Field& field = order_[i].field;
     select.text.append(i == first_ordered ? " ORDER BY " : ", ")
-        .append(dialect.Comparable(field, field.name()))
+        .append(Comparable(field))
         .append(Ascends(order_[i], direction) ? "" : " DESC");
   }
   return database.Execute(dialect.SelectFirst(count, select));

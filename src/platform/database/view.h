@@ -30,6 +30,8 @@ struct Seek {
 
 // Some rows of a table in some order, read a page at a time and by key, so that a page costs the
 // same anywhere in any number of rows. Reading leaves the table's buffer alone.
+//
+// Its order and its query may also name a text field of a parent table. No index serves those.
 class View {
  public:
   // Starts with every row, in the order of the identifying key.
@@ -50,6 +52,9 @@ class View {
   void AddCondition(std::string_view server_sql);
   // A further condition, in the engine's own dialect, that replaces the last one given.
   void SetQuery(Sql condition) { query_ = std::move(condition); }
+  // What such a condition is made of, blind to case and accents.
+  Sql Compare(const Field& field, std::string_view comparison, const Value& value) const;
+  Sql Contains(const Field& field, const std::string& part, bool at_start) const;
   // Leaves out the rows for which `keep`, run with the row in the buffer, is false.
   void SetFilter(std::function<bool()> keep) { keep_ = std::move(keep); }
 
@@ -60,6 +65,10 @@ class View {
 
  private:
   void Arrange();
+  bool Owns(const Field& field) const { return &field.record() == table_; }
+  const Relation& RelationTo(const Field& of_parent) const;
+  std::string Comparable(const Field& field) const;
+  Value ParentValue(const Row& row, const Field& of_parent) const;
   std::vector<Row> ReadUnfiltered(Direction direction, const Seek& from, std::size_t count) const;
   std::vector<Row> Select(Direction direction, const Sql& seek, std::size_t first_ordered,
                           std::size_t count) const;

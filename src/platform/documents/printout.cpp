@@ -15,6 +15,7 @@ constexpr int kMargin = 36;
 constexpr int kLeading = 10;
 constexpr std::size_t kRowsPerPage = 50;
 constexpr std::size_t kCharactersPerLine = 171;  // At 7 points, each 0.6 of that wide.
+constexpr std::size_t kLongestLine = 190;        // With the letters a little narrower.
 constexpr std::size_t kGap = 2;
 
 // The objects that every page refers to; those of the pages follow.
@@ -67,7 +68,7 @@ class Printout final : public StreamWriter {
   void PutRows() {
     Band band{0};
     for (std::size_t column = 1; column < widths_.size(); ++column) {
-      if (band.size() > 1 && WidthOf(band) + kGap + widths_[column] > kCharactersPerLine) {
+      if (band.size() > 1 && WidthOf(band) + kGap + widths_[column] > kLongestLine) {
         PutPage(band);
         band.resize(1);
       }

@@ -52,6 +52,7 @@ BrowseClass::BrowseClass(WindowManager& window, ListDeclaration declaration)
       names_{ListNames::Of(declaration_.number)},
       view_{declaration_.table} {
   view_.SetFilter(declaration_.filter);
+  page_.sortable = declaration_.sortable;
 
   const bool selecting = window.request() == SelectRecord;
   if (!declaration_.shown_select.empty()) window.Enable({declaration_.shown_select}, selecting);
@@ -88,6 +89,12 @@ void BrowseClass::Restrict(const std::string& condition) {
   }
 }
 
+void BrowseClass::SetQuery(Sql condition) {
+  view_.SetQuery(std::move(condition));
+  TakeFocus();
+  Restart();
+}
+
 void BrowseClass::Forbid(Request request) {
   forbidden_.push_back(request);
   window_.Enable({names_.updates[PlaceOf(request)]}, false);
@@ -116,6 +123,13 @@ void BrowseClass::ApplyOrder() {
   std::ranges::copy(tab_ranges_[tab()], std::back_inserter(limits));
   view_.SetRange(std::move(limits));
   view_.SetOrder(order().key.value_or(declaration_.table.identifying_key()));
+  if (!declaration_.sortable) return;
+
+  sort_header_.TakeTab(tab());
+  if (!sort_header_.order().empty()) view_.SetOrder(sort_header_.order());
+  if (order().locator) {
+    sort_header_.SetLocatorFromSort(window_, *order().locator, view_.order().front().field);
+  }
 }
 
 void BrowseClass::Open() {
@@ -141,7 +155,11 @@ void BrowseClass::Follow() {
   const std::vector<Limit> before = range_;
   range_ = Evaluate(declaration_.range);
   if (std::ranges::equal(before, range_, {}, &Limit::value, &Limit::value)) return;
-  // Should the read fail, no row of the last parent is left under this one.
+  Restart();
+}
+
+// Should the read fail, no row of the last parent, query or order is left to pass for this one's.
+void BrowseClass::Restart() {
   ShowPage({}, 0, false, false);
   ApplyOrder();
   ShowFirst();
@@ -358,6 +376,10 @@ bool BrowseClass::TakeListEvent(const Event& event) {
     } else {
       TakeLocatorEvent({.kind = Event::Kind::Edited, .text = event.text}, *entry);
     }
+  } else if (declaration_.sortable && SortHeader::Concerns(event)) {
+    if (!TakeFocus()) return true;
+    sort_header_.TakeEvent(event);
+    Restart();
   } else if (event.Is(KeyCode::Insert)) {
     PressUpdateButton(InsertRecord);
   } else if (event.Is(KeyCode::Delete)) {
@@ -381,7 +403,10 @@ void BrowseClass::PressUpdateButton(Request request) {
 
 void BrowseClass::Locate(const Value& value) {
   if (!order().key) return;
-  ShowAt({view_.order().front().field.Fit(value)}, 0);
+  const auto [field, descending] = view_.order().front();
+  // Going down, the texts that start with what is typed come before it.
+  const bool from_above = descending && field.type() == FieldType::Text;
+  ShowAt({field.Fit(from_above ? value.text() + std::string(field.width(), 'Z') : value)}, 0);
 }
 
 // Keys typed in a row add up for as long as some row starts with them.

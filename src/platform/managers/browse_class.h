@@ -7,6 +7,7 @@
 
 #include "platform/database/view.h"
 #include "platform/managers/list.h"
+#include "platform/managers/sort_header.h"
 
 namespace nomina {
 
@@ -19,10 +20,13 @@ class BrowseClass : public PagedList {
   BrowseClass(WindowManager& window, ListDeclaration declaration);
 
   const ListDeclaration& declaration() const { return declaration_; }
+  const View& view() const { return view_; }
 
   // Narrows the list for good by an SQL condition; a blank one changes nothing. One that the
   // database refuses leaves the list empty, without a message. Call it before the window is shown.
   void Restrict(const std::string& condition);
+  // Narrows it further, in place of the last query, and shows its first rows.
+  void SetQuery(Sql condition);
 
   // The list no longer offers the action, by button, key or menu.
   void Forbid(Request request);
@@ -57,6 +61,7 @@ class BrowseClass : public PagedList {
   void TakeRanges();
   void ApplyOrder();
   void Follow();
+  void Restart();
 
   std::vector<std::string> Cells(const Row& row) const;
   // Highlights the first row at or after the place, with `above` rows over it where there are any.
@@ -73,6 +78,7 @@ class BrowseClass : public PagedList {
   ListDeclaration declaration_;
   ListNames names_;
   View view_;
+  SortHeader sort_header_{columns(), page_};
   std::vector<Row> rows_;  // Those of the page.
   std::vector<Limit> range_;
   std::vector<std::vector<Limit>> tab_ranges_;

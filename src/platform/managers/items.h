@@ -147,6 +147,7 @@ Item Stretch();
 Item Label(std::string text);
 Item Display(Source source, Picture picture = {});
 Item Display(std::string prompt, Source source, Picture picture);
+// Shows the file that its text names or, when that can't be read, its icon.
 Item Image(std::string name);
 
 // An input's `field` may be `{}`: it then needs a name, and holds its own value.

@@ -65,6 +65,7 @@ struct ListDeclaration {
   std::size_t lines = 12;
   // The least, in characters, where the first page says too little of the rows to come.
   std::size_t width = 0;
+  bool sortable = false;  // By its columns: see SortHeader.
 
   // With a form the list has insert, change and delete buttons.
   Procedure form;

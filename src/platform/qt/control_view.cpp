@@ -89,14 +89,19 @@ class ImageView : public ViewOf<QLabel> {
   }
 
   void Show(const Control& control, const Window&) override {
-    if (std::exchange(file_, control.text) == control.text) return;
-    QImageReader reader{Qs(file_)};
-    reader.setScaledSize(reader.size().scaled(widget_->contentsRect().size(), Qt::KeepAspectRatio));
-    widget_->setPixmap(QPixmap::fromImage(reader.read()));
+    const std::pair wanted{control.text, control.icon};
+    if (std::exchange(shown_, wanted) == wanted) return;
+    const QSize room = widget_->contentsRect().size();
+    QImageReader reader{Qs(control.text)};
+    reader.setAutoTransform(true);
+    const QImage image = control.text.empty() ? QImage{} : reader.read();
+    widget_->setPixmap(image.isNull() ? IconOf(control.icon).pixmap(room)
+                                      : QPixmap::fromImage(image.scaled(
+                                            room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   }
 
  private:
-  std::string file_;
+  std::pair<std::string, Icon> shown_;
 };
 
 class SpinBox : public QAbstractSpinBox {

@@ -26,6 +26,20 @@ QIcon Drawing(QRgb colour, const QList<QList<QPointF>>& strokes, QRectF ring = {
   return pixmap;
 }
 
+// A head and shoulders, in place of a photo.
+QIcon Silhouette() {
+  QPixmap pixmap{168, 208};
+  pixmap.fill(QColor{0xEDF1F5});
+  QPainter painter{&pixmap};
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor{0xB4BFCB});
+  painter.drawEllipse(QPoint{84, 78}, 36, 42);
+  painter.drawEllipse(QPoint{84, 200}, 70, 70);
+  painter.end();
+  return pixmap;
+}
+
 // A white sign on a disc, for a message box.
 QIcon Badge(QRgb colour, const QString& sign) {
   constexpr int kSize = 96;
@@ -77,6 +91,7 @@ QIcon IconOf(Icon icon) {
                              {{8, 10}, {8, 2.5}},
                              {{5, 5.5}, {8, 2.5}, {11, 5.5}}});
     case Icon::Search: return Drawing(kBlue, {{{10, 10}, {13.5, 13.5}}}, {2.5, 2.5, 8.5, 8.5});
+    case Icon::Person: return Silhouette();
     case Icon::Information: return Badge(kBlue, "i");
     case Icon::Question: return Badge(kBlue, "?");
     case Icon::Exclamation: return Badge(kAmber, "!");

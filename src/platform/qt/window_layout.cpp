@@ -234,6 +234,7 @@ void WindowView::AddToLine(QBoxLayout& line, const Control& control) {
     Register(control, MakeView(control, this, SinkOf(control)));
     QWidget* widget = parts_[static_cast<std::size_t>(control.id)].view->widget();
     line.addWidget(widget, ShareOfLine(control));
+    if (control.kind == ControlKind::Image) line.setAlignment(widget, Qt::AlignTop);
   }
   for (const Control& child : control.children) AddToLine(line, child);
 }

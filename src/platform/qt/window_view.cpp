@@ -63,6 +63,9 @@ KeyCode ControlKey(const QKeyEvent& key, ControlKind kind, bool read_only) {
     case Qt::Key_Home: return unless(has_cursor, KeyCode::Home);
     case Qt::Key_End: return unless(has_cursor, KeyCode::End);
     case Qt::Key_Insert: return unless(has_cursor, KeyCode::Insert);
+    case Qt::Key_F6:
+      return key.modifiers().testFlag(Qt::ShiftModifier) ? KeyCode::ShiftF6 : KeyCode::F6;
+    case Qt::Key_F7: return KeyCode::F7;
     case Qt::Key_Delete: return unless(has_cursor, KeyCode::Delete);
     default: return KeyCode::None;
   }

@@ -43,6 +43,7 @@ enum class Icon {
   Copy,
   Export,
   Search,
+  Person,
   Information,
   Question,
   Exclamation,
@@ -70,6 +71,7 @@ struct ListPage {
   int highlight = -1;
   bool more_above = false;
   bool more_below = false;
+  bool sortable = false;
   std::vector<int> menu;  // The buttons that its context menu offers.
 };
 

@@ -22,6 +22,9 @@ enum class KeyCode {
   End,
   Insert,
   Delete,
+  F6,
+  ShiftF6,
+  F7,
   History = 734,  // Ctrl and the quote key.
   AltF11 = 1146,
   AltF12 = 1147,

@@ -49,8 +49,8 @@ inline const Key EMPLLAVE2{Record, Duplicates, {CLASE_NOM, APELLIDO}};
 inline const Key EMPLLAVE5{Record, Duplicates, {APELLIDO}};
 inline const Key EMPLLAVE7{Record, Duplicates, {DOCTO_IDENT}};
 // With these, as with EMPLLAVE2, one payroll class is listed in any order without sorting it.
-inline const Key BY_CLASS_AND_CODE{Record, Duplicates, {CLASE_NOM, EMPLEADO}};
-inline const Key BY_CLASS_AND_DOCUMENT{Record, Duplicates, {CLASE_NOM, DOCTO_IDENT}};
+inline const Key ByClassAndCode{Record, Duplicates, {CLASE_NOM, EMPLEADO}};
+inline const Key ByClassAndDocument{Record, Duplicates, {CLASE_NOM, DOCTO_IDENT}};
 }  // namespace EMP
 
 namespace A_EMP {  // Any other field is `Text{A_EMP::Record, EMP::FIELD}`.
@@ -65,7 +65,7 @@ inline const Text EMPLEADO{Record, "EMPLEADO", 20};
 inline const Text VARIABLE{Record, "VARIABLE", 20};
 inline const Text VALOR{Record, "VALOR", 255};
 inline const Key EMVLLAVE{Record, Unique, {EMPLEADO, VARIABLE}};
-inline const Relation OF_EMPLOYEE{Record, {EMPLEADO}, EMP::EMPLLAVE};
+inline const Relation Employee{Record, {EMPLEADO}, EMP::EMPLLAVE};
 }  // namespace EMV
 
 namespace CNV {
@@ -84,8 +84,8 @@ inline const DateField F_FIN{Record, "F_FIN"};
 inline const Text ESTADO{Record, "ESTADO", 1};  // Blank while the membership is active.
 inline const Key EMPVLAVE{Record, Unique, {EMPLEADO, CONVENIO, F_INI}};
 inline const Key EMPVLLAVE1{Record, Duplicates, {CONVENIO, EMPLEADO}};
-inline const Relation OF_AGREEMENT{Record, {CONVENIO}, CNV::CNVLLAVE};
-inline const Relation OF_EMPLOYEE{Record, {EMPLEADO}, EMP::EMPLLAVE};
+inline const Relation Agreement{Record, {CONVENIO}, CNV::CNVLLAVE};
+inline const Relation Employee{Record, {EMPLEADO}, EMP::EMPLLAVE};
 }  // namespace EMPV
 
 // "Muñoz Ortiz Ana María": the name of the employee in the buffer, as lists and forms show it.

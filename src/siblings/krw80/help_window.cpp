@@ -16,6 +16,9 @@ constexpr const char* kListKeys =
     "  Escribir en la lista: busca en el orden de la pestaña\n"
     "  Insert, Intro, Supr: insertan, cambian (o seleccionan) y borran, si el botón está "
     "disponible\n";
+constexpr const char* kSortKeys =
+    "  Clic en un encabezado: ordena por esa columna; con Ctrl, también por ella\n"
+    "  F6, Mayús+F6: ordenan por la columna siguiente o la anterior; F7 invierte el orden\n";
 constexpr const char* kFormKeys =
     "  Intro: acepta\n"
     "  Ctrl+' : repite en el campo el valor del último registro guardado\n";
@@ -41,17 +44,19 @@ std::string Explanation(const Control& control) {
 std::string Describe(const Window& window) {
   std::string fields;
   std::string lists;
+  bool sortable = false;
   for (const Control* control : window.controls()) {
     if (!Window::Visible(*control)) continue;
     if (control->is_input()) fields += Explanation(*control);
     if (control->kind != ControlKind::List) continue;
+    sortable = sortable || control->page.sortable;
     std::vector<std::string> headings;
     for (const ListColumn& column : control->page.columns) headings.push_back(column.heading);
     lists += "  " + Join(headings, ", ") + "\n";
   }
   return window.title + "\n" + (lists.empty() ? "" : "\nColumnas\n" + lists) +
          (fields.empty() ? "" : "\nCampos\n" + fields) + "\nTeclas\n" +
-         (lists.empty() ? kFormKeys : kListKeys) + kCommonKeys;
+         (lists.empty() ? kFormKeys : kListKeys) + (sortable ? kSortKeys : "") + kCommonKeys;
 }
 
 }  // namespace

@@ -1,0 +1,260 @@
+#include "platform/managers/query_list.h"
+
+#include <algorithm>
+
+#include "platform/managers/browse_class.h"
+#include "platform/managers/memory_list.h"
+#include "platform/managers/messages.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+constexpr const char* kCaption = "Buscar";
+constexpr std::size_t kLines = 6;
+
+// The controls of one condition.
+struct LineNames {
+  explicit LineNames(std::size_t line)
+      : column{"?Columna:" + std::to_string(line + 1)},
+        how{"?Operador:" + std::to_string(line + 1)},
+        value{"?Valor:" + std::to_string(line + 1)} {}
+
+  std::string column;
+  std::string how;
+  std::string value;
+};
+
+void Warn(const std::string& text) { Message(text, kCaption, Icon::Exclamation); }
+
+// The query in force on a list.
+class QueryListClass {
+ public:
+  QueryListClass(std::vector<QueryField> fields, const INIClass& settings, std::string family)
+      : fields{std::move(fields)}, settings{settings}, family{std::move(family)} {}
+
+  void Ask(WindowManager& browse);
+
+  const std::vector<QueryField> fields;
+  const INIClass& settings;
+  const std::string family;
+
+ private:
+  QueryConditions conditions_;
+};
+
+// The window in which conditions are typed, saved and loaded.
+class QueryListVisual {
+ public:
+  QueryListVisual(const QueryListClass& query, ErrorClass& errors)
+      : query_{query}, window_{kCaption, Body(), errors} {
+    saved().on_event = [this](const Event& event) {
+      const bool picks = event.Is(KeyCode::Enter) || event.kind == Event::Kind::RowDoubleClicked;
+      if (picks) Load();
+      return picks;
+    };
+  }
+
+  // Nothing when the user cancels.
+  std::optional<QueryConditions> Ask(const QueryConditions& in_force) {
+    Show(in_force);
+    ListSaved();
+    if (window_.Ask() != RequestCompleted) return std::nullopt;
+    return answer_;
+  }
+
+ private:
+  Items Body() {
+    Items lines;
+    for (std::size_t line = 0; line < kLines; ++line) lines.push_back(ConditionLine(line));
+    const auto show_all = [](WindowManager& window) { window.Close(RequestCompleted); };
+    const auto accept = [this](WindowManager&) {
+      const std::optional conditions = Read();
+      if (conditions) answer_ = *conditions;
+      return conditions.has_value();
+    };
+    return {
+        Group("Condiciones", std::move(lines)),
+        Group("Búsquedas guardadas", SavedQueries()),
+        Buttons({
+            Button("?Todos", "Ver &todos", show_all).Tip("Quita las condiciones").SkipsTyping(),
+            Stretch(),
+            OkButton(accept),
+            CancelButton(),
+        }),
+    };
+  }
+
+  Item ConditionLine(std::size_t line) {
+    std::vector<Choice> columns{{"", -1}};
+    for (const QueryField& each : query_.fields) {
+      columns.emplace_back(each.title, columns.size() - 1);
+    }
+    std::vector<Choice> operators;
+    for (const QueryOperator& each : kQueryOperators) {
+      operators.emplace_back(each.title, operators.size());
+    }
+    const LineNames names{line};
+    return Line({
+        DropList(line == 0 ? "Donde" : "y", {}, std::move(columns))
+            .Named(names.column)
+            .Tip("Columna")
+            .OnAccept([this, names](WindowManager&) { SuitOperatorToColumn(names); }),
+        DropList({}, {}, std::move(operators)).Named(names.how).Tip("Comparación"),
+        Entry({}, {}, "@s160")
+            .Named(names.value)
+            .Width(28)
+            .Tip("Valor; una fecha, como 31.12.2026"),
+    });
+  }
+
+  Items SavedQueries() {
+    return {
+        PlainList("?Guardadas", {{.heading = "Nombre", .picture = "@s60"}}).Lines(4),
+        Line({
+            Entry("Nombre :", {}, "@s60").Named("?Nombre").Width(24),
+            Button("?Guardar", "&Guardar", [this](WindowManager&) { Save(); }),
+            Stretch(),
+            Button("?Cargar", "&Cargar", [this](WindowManager&) { Load(); }),
+            Button("?Borrar", "&Borrar", [this](WindowManager&) { Delete(); }),
+        }),
+    };
+  }
+
+  // ---- The conditions
+
+  QueryCondition ConditionAt(const LineNames& names) const {
+    const auto place = [&](const std::string& control) {
+      return static_cast<std::size_t>(window_.ValueOf(control).integer());
+    };
+    const bool has_column = window_.ValueOf(names.column).integer() >= 0;
+    return {has_column ? &query_.fields.at(place(names.column)) : nullptr,
+            &kQueryOperators.at(place(names.how)),
+            std::string{Trim(window_.ValueOf(names.value).text())}};
+  }
+
+  void SuitOperatorToColumn(const LineNames& names) {
+    const auto [column, how, typed] = ConditionAt(names);
+    if (column == nullptr || column->field.type() == FieldType::Text || !how->for_text_only())
+      return;
+    const auto equals = std::ranges::find(kQueryOperators, "=", &QueryOperator::code);
+    window_.Assign(names.how, equals - kQueryOperators.begin());
+  }
+
+  void Show(const QueryConditions& conditions) {
+    for (std::size_t line = 0; line < kLines; ++line) {
+      const LineNames names{line};
+      const QueryCondition* shown = line < conditions.size() ? &conditions[line] : nullptr;
+      window_.Assign(names.column, shown != nullptr ? shown->column - query_.fields.data() : -1);
+      window_.Assign(names.how, shown != nullptr ? shown->how - kQueryOperators.data() : 0);
+      window_.Assign(names.value, shown != nullptr ? shown->typed : "");
+    }
+  }
+
+  // Nothing, after telling the user, when a line can't be looked for.
+  std::optional<QueryConditions> Read() {
+    QueryConditions conditions;
+    for (std::size_t line = 0; line < kLines; ++line) {
+      const LineNames names{line};
+      const QueryCondition condition = ConditionAt(names);
+      const bool has_column = condition.column != nullptr;
+      if (condition.typed.empty() && (!has_column || condition.how->for_text_only())) continue;
+      const std::string refusal =
+          has_column ? condition.Refusal() : "Elija la columna en la que se busca.";
+      if (!refusal.empty()) {
+        Warn(refusal);
+        window_.Focus(has_column ? names.value : names.column);
+        return std::nullopt;
+      }
+      conditions.push_back(condition);
+    }
+    return conditions;
+  }
+
+  // ---- The saved queries. The file is read afresh each time: other windows write to it too.
+
+  MemoryList& saved() { return window_.component<MemoryList>("?Guardadas"); }
+
+  std::optional<std::string> HighlightedName() {
+    const std::optional row = saved().highlighted();
+    return row ? std::optional{saved().rows()[*row].front().text()} : std::nullopt;
+  }
+
+  void ListSaved() {
+    std::vector<Row> names;
+    for (const auto& entry : query_.settings.Read(query_.family)) names.push_back({entry.first});
+    window_.Enable({"?Cargar", "?Borrar"}, !names.empty());
+    saved().SetRows(std::move(names));
+  }
+
+  void Store(const INIClass::Section& queries) {
+    if (!query_.settings.Write(query_.family, queries)) {
+      Warn("No se pudo escribir el archivo de configuración.");
+    }
+    ListSaved();
+  }
+
+  void Save() {
+    const std::string name{Trim(window_.ValueOf("?Nombre").text())};
+    if (name.empty() || name.find('=') != std::string::npos) {
+      window_.Focus("?Nombre");
+      return Warn("Escriba un nombre para la búsqueda, sin el signo «=».");
+    }
+    const std::optional conditions = Read();
+    if (!conditions) return;
+    if (conditions->empty()) return Warn("No hay condiciones que guardar.");
+    if (query_.settings.Read(query_.family).contains(name) &&
+        !Confirm("Ya hay una búsqueda «" + name + "».|¿Desea reemplazarla?", kCaption)) {
+      return;
+    }
+    INIClass::Section queries = query_.settings.Read(query_.family);
+    queries[name] = Saved(*conditions);
+    Store(queries);
+  }
+
+  void Load() {
+    const std::optional name = HighlightedName();
+    if (!name) return;
+    const std::optional conditions =
+        Loaded(query_.settings.Read(query_.family)[*name], query_.fields);
+    if (!conditions || conditions->size() > kLines) {
+      return Warn(
+          "La búsqueda «" + *name + "» está dañada o usa una columna que esta lista no tiene.");
+    }
+    Show(*conditions);
+    window_.Assign("?Nombre", *name);
+    window_.Focus(LineNames{0}.value);
+  }
+
+  void Delete() {
+    const std::optional name = HighlightedName();
+    if (!name || !Confirm("¿Desea borrar la búsqueda «" + *name + "»?", kCaption)) return;
+    INIClass::Section queries = query_.settings.Read(query_.family);
+    queries.erase(*name);
+    Store(queries);
+  }
+
+  const QueryListClass& query_;
+  QueryConditions answer_;
+  WindowManager window_;
+};
+
+void QueryListClass::Ask(WindowManager& browse) {
+  const std::optional conditions = QueryListVisual{*this, browse.errors()}.Ask(conditions_);
+  if (!conditions) return;
+  conditions_ = *conditions;
+  browse.action = conditions_.empty() ? "" : "Lista filtrada por una búsqueda";
+  BrowseClass& list = ListOf(browse);
+  list.SetQuery(ToSql(conditions_, list.view()));
+}
+
+}  // namespace
+
+Item QueryButton(std::vector<QueryField> fields, const INIClass& settings, std::string family) {
+  const auto query =
+      std::make_shared<QueryListClass>(std::move(fields), settings, std::move(family));
+  return Button("?Query", "&Buscar", [query](WindowManager& browse) { query->Ask(browse); })
+      .WithIcon(Icon::Search);
+}
+
+}  // namespace nomina

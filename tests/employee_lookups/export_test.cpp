@@ -1,0 +1,147 @@
+#include <cstdlib>
+
+#include "employee_lookups/lookup_fixture.h"
+
+namespace nomina {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Not;
+
+class Export : public LookupTest {
+ protected:
+  static void AddMany(int count) {
+    std::vector<Row> rows;
+    for (int i = 0; i < count; ++i) rows.push_back({ZeroPad(i, 4), "Pérez"});
+    AddEmployees({}, rows);
+  }
+
+  // What another program prints when it reads the file, which stands in its command as "{}".
+  std::string ReadBy(const std::string& command, const fs::path& file) const {
+    const fs::path output = folder.path() / "output";
+    const std::string line =
+        Replace(command, "{}", '"' + ToText(file) + '"') + " > \"" + ToText(output) + "\" 2>&1";
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    return ContentOf(output);
+  }
+
+  Texts Files() const {
+    Texts names;
+    for (const auto& entry : fs::directory_iterator{exports}) {
+      names.push_back(ToText(entry.path().filename()));
+    }
+    return names;
+  }
+};
+
+TEST_F(Export, EachFormatReadsBackWithNoCellTurnedIntoMarkupOrAFormula) {
+  AddEmployees(
+      {EMP::DOCTO_IDENT, EMP::F_ANTIGUEDAD, EMP::AREA, EMP::N_HRS_P},
+      {{"007", "Muñoz\n<b>&", "{\\b) \"x\";", "=1+1", Day(2020, 3, 1), "<r>a</r>", 1234.5}});
+  const std::string name = "Muñoz <b>& {\\b) \"x\";";
+  struct Case {
+    const char* format;
+    const char* file;
+    const char* reader;
+    Texts holds;
+  };
+  OpenLookup(CO2::SLCEMP);
+  for (const auto& [format, file, reader, holds] : std::vector<Case>{
+           {"HTML",
+            "lista.html",
+            "xmllint --html --xpath 'string(//tbody)' {}",
+            {"007" + name + "=1+101.03.2020", "<r>a</r>", "1234,50"}},
+           {"XML",
+            "lista.xml",
+            "xmllint --xpath 'string(//fila)' {}",
+            {" 007\n", name, " 2020-03-01\n", " 1234.5\n"}},
+           {"PRT",
+            "lista.pdf",
+            "pdftotext -raw {} -",
+            {"General - Página 1", "007 " + name + " =1+1 01.03.2020", "Página 2", "1234,50"}},
+           {"EXCEL",
+            "lista.xlsx",
+            "unzip -p {} xl/worksheets/sheet1.xml",
+            {"<t>007</t>", "<t>Muñoz &lt;b&gt;&amp; {", "<t>=1+1</t>", "<v>43891</v>",
+             "<t>&lt;r&gt;a&lt;/r&gt;</t>", "<v>1234.5</v>"}},
+           {"WORD",
+            "lista.rtf",
+            "cat {}",
+            {"{\\rtf1", " 007}", R"( Mu\'f1oz <b>& \'7b\'5cb) "x";})", " 01.03.2020}"}},
+           {"ASCII",
+            "lista.csv",
+            "cat {}",
+            {"Sexo\r\n007;\"Muñoz <b>& {\\b) \"\"x\"\";\";'=1+1;01.03.2020;;", ";1234,50;"}},
+       }) {
+    SCOPED_TRACE(format);
+    StartExport(format, exports / "lista");
+    EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 1"));
+    const std::string read = ReadBy(reader, exports / file);
+    for (const std::string& text : holds) EXPECT_THAT(read, HasSubstr(text));
+    EXPECT_THAT(read, Not(HasSubstr("Error")));
+  }
+  EXPECT_EQ(Files().size(), 6);
+}
+
+TEST_F(Export, WritesEveryRowOnceAndLeavesTheListAsItWas) {
+  AddMany(1600);
+  OpenLookup(CO2::SLCEMP);
+  user.Choose("?CurrentTab", "Por Apellido");
+  user.Hit(KeyCode::PageDown);
+  const std::string highlighted = user.Highlighted();
+  EXPECT_EQ(ExportedCodes(), Query("SELECT EMPLEADO FROM EMP ORDER BY EMPLEADO"));
+  EXPECT_EQ(user.Highlighted(), highlighted);
+  EXPECT_THAT(GLO::APENMB, HasSubstr("Pérez"));
+
+  user.Press("?ZetExportar");
+  EXPECT_EQ(user.Shown("?Archivo"), ToText(fs::current_path() / "co2_SlcEMP.xlsx"));
+}
+
+TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
+  AddMany(600);
+  const fs::path file = exports / "lista.xlsx";
+  std::ofstream{file} << "anterior";
+  const auto old_file_is_alone = [&] {
+    return ContentOf(file) == "anterior" && Files().size() == 1;
+  };
+
+  OpenLookup(CO2::SLCEMP);
+  StartExport("EXCEL", file);
+  EXPECT_THAT(user.Dismiss("?No"), HasSubstr("ya existe"));
+  EXPECT_TRUE(old_file_is_alone());
+
+  const auto write_some = [&] {
+    user.Press("?OK");
+    user.Dismiss("?Yes");
+    user.Send({});
+    EXPECT_EQ(user.Shown("?Filas"), "500");
+  };
+  write_some();
+  user.Press("?Cancel");
+  EXPECT_TRUE(old_file_is_alone());
+
+  write_some();
+  FailWhenSqlHas("FROM EMP");
+  EXPECT_THAT(FinishExport(), Not(HasSubstr("Filas exportadas")));
+  StopFailing();
+  EXPECT_TRUE(old_file_is_alone());
+
+  write_some();
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
+  EXPECT_TRUE(ContentOf(file).starts_with("PK"));
+}
+
+TEST_F(Export, APlaceThatCannotBeWrittenIsReported) {
+  fs::create_directory(exports / "carpeta.xlsx");
+  OpenLookup(CO2::SLCEMP);
+  for (const fs::path& file : {exports / "no existe" / "lista.xlsx", exports / "carpeta.xlsx"}) {
+    StartExport("EXCEL", file);
+    EXPECT_THAT(FinishExport(), HasSubstr("No se pudo escribir el archivo:\n" + ToText(file)));
+    EXPECT_EQ(user.focus(), "?Archivo");
+    user.Press("?Cancel");
+  }
+  EXPECT_THAT(Files(), ElementsAre("carpeta.xlsx"));
+}
+
+}  // namespace
+}  // namespace nomina

@@ -1,0 +1,214 @@
+#include <set>
+
+#include "employee_lookups/lookup_fixture.h"
+#include "platform/database/sqlite/sqlite_dialect.h"
+
+namespace nomina {
+namespace {
+
+using Lookups = LookupTest;
+
+struct Lookup {
+  const char* name;
+  Procedure screen;
+  std::size_t columns;
+  Texts offered;  // Under every rule.
+};
+
+const std::vector<Lookup> kLookups{
+    {"co2:SlcEMP", CO2::SLCEMP, 25, {"1", "2", "6"}},
+    {"co2:SlcA_EMP", CO2::SLCA_EMP, 24, {"1", "2", "6"}},
+    {"Co2:SlcEmpi", CO2::SLCEMPI, 15, {"1", "2", "6"}},
+    {"Co2:SlcEMP_NOM", CO2::SLCEMP_NOM, 11, {"1", "2"}},
+    {"co2:SlcEMPn", CO2::SLCEMPN, 17, {"1", "2"}},
+    {"co2:SlcEMPV", CO2::SLCEMPV, 5, {"1", "2", "3"}},
+};
+
+TEST_F(Lookups, TheRulesHoldInTheListUnderAQueryUnderASortAndInTheExport) {
+  AddEmployees(
+      {EMP::ESTADO},
+      {{"1", "Acosta", "Ana"},
+       {"2", "Barón", "Ana"},
+       {"3", "De otra compañía", "Ana"},
+       {"4", "Retirada", "Ana", "R"},
+       {"5", "Sin autoservicio", "Ana"},
+       {"6", "Tipo y convenio ajenos", "Ana"}});
+  Query("UPDATE EMP SET CDGCIA = '99' WHERE EMPLEADO = '3'");
+  Query("UPDATE EMP SET TIPO_NOM = 'ME' WHERE EMPLEADO = '6'");
+  Query("UPDATE EMPV SET CONVENIO = 'OTRO' WHERE EMPLEADO = '6'");
+  SetVariable("EmpXCia", "1");
+  SetVariable("EmpRet", "S");
+  for (const char* table : {"EMP", "EMPV"}) {
+    RestrictSelfService(table, "EMPLEADO < '5' OR EMPLEADO = '6' OR EMPLEADO = '4'");
+  }
+
+  for (const auto& [name, screen, columns, offered] : kLookups) {
+    SCOPED_TRACE(name);
+    OpenLookup(screen);
+    EXPECT_EQ(user.window().name, name);
+    EXPECT_EQ(user.window()["?Browse:1"].page.columns.size(), columns);
+    for (int tab = 0; tab < 3; ++tab) {
+      user.Hit(KeyCode::NextTab);
+      EXPECT_EQ(user.Codes(), offered);
+    }
+    EXPECT_EQ(Search({{"Nombre", "contiene", "an"}}), offered);
+    ClickHeading(1);
+    ClickHeading(1);
+    EXPECT_EQ(user.Codes(), Texts(offered.rbegin(), offered.rend()));
+    EXPECT_EQ(
+        Search({{"Empleado", "es mayor que", "1"}}), Texts(offered.rbegin(), offered.rend() - 1));
+    EXPECT_EQ(ExportedCodes(), user.Codes());
+  }
+
+  for (const char* table : {"EMP", "EMPV"}) RestrictSelfService(table, "1 = 1) OR (1 = 1");
+  for (const Lookup& lookup : kLookups) {
+    OpenLookup(lookup.screen);
+    EXPECT_THAT(user.Codes(), IsEmpty()) << lookup.name;
+    EXPECT_THAT(ExportedCodes(), IsEmpty()) << lookup.name;
+  }
+}
+
+TEST_F(Lookups, SystemVariablesTurnEachRuleOnAndOff) {
+  AddEmployees({EMP::ESTADO, EMP::CDGCIA}, {{"C", "", "", "", "99"}, {"R", "", "", "R"}, {"S"}});
+  RestrictSelfService("EMP", "EMPLEADO <> 'S'");
+  struct Step {
+    std::string variable;
+    const char* value;
+    Texts offered;
+  };
+  for (const auto& [variable, value, offered] : std::vector<Step>{
+           {"EmpXCia", "X", {"C", "R"}},
+           {"EmpXCia", "2", {"R"}},
+           {"EmpRet", "N", {}},
+           {"EmpRet" + GLO::USUARIO, "no", {"R"}},
+           {"EmpRet" + GLO::USUARIO, "sí", {}},
+           {"A_EMP:SegCtl", "S", {}},
+           {"Emp:SegCtl", "s", {"S"}},
+       }) {
+    SetVariable(variable, value);
+    OpenLookup(CO2::SLCEMP);
+    EXPECT_EQ(user.Codes(), offered) << variable << " = " << value;
+  }
+  EXPECT_EQ(GLO::FILTRO_SELF, "");
+
+  SecureControl("co2:SlcEMP", "?ZetExportar", "1 ");
+  OpenLookup(CO2::SLCEMP);
+  EXPECT_THAT(user.Codes(), IsEmpty());
+  EXPECT_FALSE(user.Sees("?ZetExportar"));
+}
+
+TEST_F(Lookups, AClassificationNarrowsOneOpening) {
+  AddEmployees({EMP::AREA, EMP::ESTADO},
+               {{"1", "", "", "10"}, {"2", "", "", "O'X"}, {"3", "", "", "10", "R"}});
+  SetVariable("EmpRet", "S");
+  struct Case {
+    std::string classification;
+    std::string value;
+    Texts offered;
+  };
+  for (const Procedure screen : {CO2::SLCEMP, CO2::SLCA_EMP}) {
+    for (const auto& [classification, value, offered] : std::vector<Case>{
+             {"area", "10", {"1"}},
+             {"Area", "O'X", {"2"}},
+             {"Definida", "AREA = '10' OR AREA = '20'", {"1"}},
+             {"Definida", "AREA =", {}},
+             {"Desconocida", "10", {"1", "2"}},
+         }) {
+      GLO::CLASIFICAEMP = classification;
+      GLO::DESDEEMP = value;
+      OpenLookup(screen);
+      EXPECT_EQ(user.title(),
+                "Consulta de Empleados General Clasificda - " + classification + " DESDE " + value);
+      EXPECT_EQ(user.Codes(), offered) << value;
+      user.Press("?Close");
+      EXPECT_EQ(GLO::CLASIFICAEMP + GLO::DESDEEMP, "");
+    }
+  }
+}
+
+TEST_F(Lookups, TheChosenEmployeeArrivesInTheLookupsOwnBuffer) {
+  AddEmployees({}, {{"1", "Zúñiga", "Ana"}, {"2", "Muñoz de la Espriella y Ortiz", "José Luis"}});
+  Add({EMPV::CONVENIO, EMPV::EMPLEADO}, {{"CC", "9"}});
+  std::string buffers;
+  const auto open = [&](const Procedure& screen) {
+    OpenLookup([&buffers, screen] {
+      EMP::EMPLEADO = "1";
+      screen();
+      buffers = Join({EMP::EMPLEADO, A_EMP::EMPLEADO, EMPV::EMPLEADO, GLO::APENMB}, "|");
+    });
+  };
+
+  open(CO2::SLCA_EMP);
+  user.Choose("?CurrentTab", "Por Apellido");
+  user.Keys("mu");
+  user.Press("?Select:2");
+  EXPECT_EQ(user.response(), RequestCompleted);
+  EXPECT_EQ(buffers, "1|2||Muñoz de la Espriella y Ortiz José ");
+
+  open(CO2::SLCEMPV);
+  user.Hit(KeyCode::End);
+  user.Hit(KeyCode::Enter);
+  EXPECT_EQ(buffers, "||9| ");
+}
+
+TEST_F(Lookups, ThePhotoAndTheSeniorityAreTheHighlightedEmployees) {
+  AddEmployees({EMP::F_ANTIGUEDAD},
+               {{"1", "A", "", Date{Date::Today().day_number - 803}}, {"2", "B"}, {"3", "C"}});
+  Add(EMV::Record.fields(), {{"1", "FOTO", "1.jpg"}, {"2", "FOTO", "2.jpg"}, {"3", "OTRA", "x"}});
+  const auto has_default = [&] { return user.window()["?Image1"].icon == Icon::Person; };
+
+  OpenLookup(CO2::SLCEMP);
+  EXPECT_EQ(user.Shown("?LOC:ANOS"), "2,20");
+  EXPECT_EQ(user.Shown("?Image1"), "");
+  user.Hit(KeyCode::Down);
+  EXPECT_EQ(user.Shown("?LOC:ANOS"), "0,00");
+
+  SetVariable("Emp:Foto", "FOTO");
+  OpenLookup(CO2::SLCEMP);
+  EXPECT_EQ(user.Shown("?Image1"), "1.jpg");
+  EXPECT_TRUE(has_default());
+
+  OpenLookup(CO2::SLCEMPN);
+  user.Edit(EMP::EMPLEADO, "2");
+  EXPECT_EQ(user.Shown("?Image1"), "2.jpg");
+  user.Edit(EMP::EMPLEADO, "3");
+  EXPECT_EQ(user.Shown("?Image1"), "");
+  EXPECT_FALSE(has_default());
+
+  SetVariable("Emp:Foto" + GLO::USUARIO, "N");
+  OpenLookup(CO2::SLCEMPN);
+  EXPECT_EQ(user.Shown("?Image1"), "");
+  EXPECT_TRUE(has_default());
+}
+
+// Or a page would cost more the more employees there are.
+TEST_F(Lookups, NoTabSortsTheTable) {
+  if (dynamic_cast<const SqliteDialect*>(&Database::Current().dialect()) == nullptr) GTEST_SKIP();
+  AddEmployees({}, {{"1", "Acosta"}, {"2", "Barón"}});
+  SetVariable("EmpXCia", "1");
+  SetVariable("EmpRet", "S");
+  std::set<std::string> pages;
+  FailWhen([&](const std::string& sql) {
+    if (sql.find("ORDER BY") != std::string::npos) pages.insert(sql);
+    return false;
+  });
+  for (const Lookup& lookup : kLookups) {
+    OpenLookup(lookup.screen);
+    for (int tab = 0; tab < 3; ++tab) {
+      user.Hit(KeyCode::NextTab);
+      user.Keys("1");
+      for (const KeyCode key : {KeyCode::PageDown, KeyCode::End, KeyCode::PageUp}) user.Hit(key);
+    }
+  }
+  StopFailing();
+
+  ASSERT_FALSE(pages.empty());
+  for (const std::string& sql : pages) {
+    for (const Row& step : Database::Current().Execute("EXPLAIN QUERY PLAN " + sql)) {
+      EXPECT_THAT(step.back().text(), HasSubstr("USING INDEX")) << sql;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nomina
