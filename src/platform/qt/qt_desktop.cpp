@@ -49,6 +49,8 @@ void QtDesktop::EndScreens() {
 }
 
 void QtDesktop::Hand(Task& task, Event event) {
+  // Without a pause between slices of long work, the user's keys and clicks never get a turn.
+  const int pause_ms = event.kind == Event::Kind::Idle ? 2 : 0;
   std::string failure;
   {
     const QScopedValueRollback no_events{busy_, true};
@@ -69,7 +71,7 @@ void QtDesktop::Hand(Task& task, Event event) {
     if (shown_busy) QApplication::restoreOverrideCursor();
     Draw(task);
   }
-  catch_up_.start();
+  catch_up_.start(pause_ms);
   if (task.thread->finished() && task.ended) task.ended(failure);
 }
 
@@ -156,7 +158,7 @@ bool QtDesktop::FilterForTop(Task& task, const QWidget& target, QEvent& event) {
     case QEvent::Wheel:  // A value must not change because the wheel passed over it.
       return qobject_cast<const QComboBox*>(&target) ||
              qobject_cast<const QAbstractSpinBox*>(&target);
-    case QEvent::Resize: catch_up_.start(); return false;
+    case QEvent::Resize: catch_up_.start(0); return false;
     default: return false;
   }
 }
