@@ -15,6 +15,14 @@ void Settle() {
 
 }  // namespace
 
+bool DesktopTest::GoOffscreen() {
+  // That platform remarks on every request that only a window manager could grant.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (!text.startsWith("This plugin does not support")) std::cerr << text.toStdString() << '\n';
+  });
+  return qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
+}
+
 void DesktopTest::Launch(std::string_view screen) {
   ended = false;
   application.Launch([screen] { Open(*QVCO2::FindScreen(screen)); },

@@ -30,7 +30,8 @@ class DesktopTest : public DatabaseTest {
   bool ended = false;
 
  private:
-  const bool offscreen_ = qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
+  static bool GoOffscreen();
+  const bool offscreen_ = GoOffscreen();
 
  protected:
   Application application;

@@ -11,11 +11,7 @@ using EveryScreen = DesktopTest;
 
 // With NOMINA_SCREENSHOTS naming a folder, this saves a picture of each screen there.
 TEST_F(EveryScreen, OpensOnTheSampleCompanyAndFitsASmallMonitor) {
-  {
-    Transaction transaction;
-    sample::AddCompany(60);
-    transaction.Commit();
-  }
+  AddSampleCompany();
   const QString pictures = qEnvironmentVariable("NOMINA_SCREENSHOTS");
   for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
     SCOPED_TRACE(screen.name);

@@ -85,6 +85,23 @@ Texts Query(const std::string& sql) {
   return rows;
 }
 
+Texts EveryRow() {
+  Texts rows;
+  for (const Table* table : Table::All()) {
+    for (const std::string& row : Query("SELECT * FROM " + table->name())) {
+      rows.push_back(table->name() + ": " + row);
+    }
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void AddSampleCompany(int employees) {
+  Transaction transaction;
+  sample::AddCompany(employees);
+  transaction.Commit();
+}
+
 std::optional<DataError::Kind> FailureOf(const std::function<void()>& step) {
   try {
     step();

@@ -59,6 +59,10 @@ class DatabaseTest : public testing::Test {
 
 // The rows of a statement written for SQL Server, each as its columns' texts joined by "|".
 Texts Query(const std::string& sql);
+// Every row of every table, each behind its table's name.
+Texts EveryRow();
+// Fills the database with the sample company.
+void AddSampleCompany(int employees = 30);
 // The kind of DataError that the step throws, if any.
 std::optional<DataError::Kind> FailureOf(const std::function<void()>& step);
 
