@@ -1,0 +1,61 @@
+#include "bench/clerk.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "host/setup.h"
+#include "module/qvco2.h"
+#include "platform/database/sqlite/sqlite_connection.h"
+#include "platform/managers/request.h"
+
+namespace nomina {
+namespace {
+
+// A change may post a new layout, that a new page, and that a repaint.
+void Settle() {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+Clerk::Clerk(Application& application, const std::filesystem::path& file)
+    : application_{application}, database_{OpenSqlite(file)} {
+  if (!SignOn("BENCH")) throw std::runtime_error{"Start the benchmark through bench/run"};
+}
+
+void Clerk::Open(std::string_view screen) {
+  application_.Launch([screen] { Call(QVCO2::FindScreen(screen)->procedure); });
+  Settle();
+}
+
+void Clerk::Close() {
+  application_.Quit();
+  application_.Run();
+}
+
+void Clerk::Hit(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window().windowHandle(), key, modifiers);
+  Settle();
+}
+
+void Clerk::Paste(const QString& text) {
+  auto& entry = dynamic_cast<QLineEdit&>(*window().focusWidget());
+  entry.selectAll();
+  entry.insert(text);
+  Settle();
+}
+
+void Clerk::WaitFor(const char* control) {
+  while (window().findChild<QWidget*>(control) == nullptr) Settle();
+}
+
+QWidget& Clerk::window() const {
+  if (QApplication::activeWindow() == nullptr) throw std::runtime_error{"No window is open"};
+  return *QApplication::activeWindow();
+}
+
+int Clerk::RowsOnPage() const { return window().findChild<QTableView*>()->model()->rowCount(); }
+
+}  // namespace nomina
