@@ -25,11 +25,8 @@ std::vector<std::string> Dialect::Create(const Table& table) const {
       "CREATE TABLE " + table.name() + " (\n  " + Join(columns, ",\n  ") + "\n)"};
 
   for (const Key& key : table.keys()) {
-    // An index holds the whole order that a list reads by, so no page needs sorting.
     columns.clear();
-    for (const Field& field : key.unique() ? key.fields() : table.Completed(key.fields())) {
-      columns.push_back(IndexColumn(field));
-    }
+    for (const Field& field : key.IndexFields()) columns.push_back(IndexColumn(field));
     const std::string name = table.name() + "_LLAVE" + std::to_string(statements.size());
     std::string kind = key.unique() ? "UNIQUE INDEX" : "INDEX";
     if (&key == &table.identifying_key()) kind = IdentifyingIndex();

@@ -13,13 +13,27 @@ std::vector<const Table*>& Declared() {
 
 }  // namespace
 
-Key::Key(const Table& table, Uniqueness uniqueness, std::vector<Field> fields)
-    : table_{&table}, unique_{uniqueness == Unique}, fields_{std::move(fields)} {
+Key::Key(const Table& table, Uniqueness uniqueness, std::vector<Field> fields,
+         std::vector<Field> carried)
+    : table_{&table},
+      unique_{uniqueness == Unique},
+      fields_{std::move(fields)},
+      carried_{std::move(carried)} {
   table.keys_.push_back(*this);
 }
 
 Key::Key(const Table& alias, const Key& original) : table_{&alias}, unique_{original.unique_} {
   for (const Field& field : original.fields_) fields_.emplace_back(alias, field.index());
+}
+
+std::vector<Field> Key::IndexFields() const {
+  std::vector<Field> fields = fields_;
+  if (unique_) return fields;
+  for (const Field& field : table_->identifying_key().fields()) {
+    if (std::ranges::count(fields, field.index(), &Field::index) == 0) fields.push_back(field);
+  }
+  fields.insert(fields.end(), carried_.begin(), carried_.end());
+  return fields;
 }
 
 Relation::Relation(const Table& child, std::vector<Field> fields, const Key& parent_key,
@@ -53,15 +67,6 @@ const Key& Table::identifying_key() const {
   const auto key = std::ranges::find_if(keys_, &Key::unique);
   if (key == keys_.end()) throw std::logic_error{prefix() + " has no unique key"};
   return *key;
-}
-
-std::vector<Field> Table::Completed(std::vector<Field> fields) const {
-  for (const Field& field : identifying_key().fields()) {
-    if (std::ranges::none_of(fields, [&](const Field& has) { return has.Is(field); })) {
-      fields.push_back(field);
-    }
-  }
-  return fields;
 }
 
 std::string Table::ColumnList() const {

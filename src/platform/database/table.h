@@ -15,18 +15,24 @@ enum Uniqueness { Unique, Duplicates };
 // rows.
 class Key {
  public:
-  Key(const Table& table, Uniqueness uniqueness, std::vector<Field> fields);
+  // The index of a key with duplicates also holds the `carried` fields, so that a condition on them
+  // passes over rows without reading them.
+  Key(const Table& table, Uniqueness uniqueness, std::vector<Field> fields,
+      std::vector<Field> carried = {});
   // The same key in an alias of its table.
   Key(const Table& alias, const Key& original);
 
   const Table& table() const { return *table_; }
   bool unique() const { return unique_; }
   const std::vector<Field>& fields() const { return fields_; }
+  // What its index holds: the whole order that a list reads by, so that no page needs sorting.
+  std::vector<Field> IndexFields() const;
 
  private:
   const Table* table_;
   bool unique_;
   std::vector<Field> fields_;
+  std::vector<Field> carried_;
 };
 
 enum class OnDelete { Refuse, DeleteChildren };
@@ -73,8 +79,6 @@ class Table : public RecordLayout {
   const Key& identifying_key() const;
   const std::vector<Relation>& children() const { return original_->children_; }
 
-  // The fields, followed by those of the identifying key that they lack: an order without ties.
-  std::vector<Field> Completed(std::vector<Field> fields) const;
   // "COD_MOTIVO, MOTIVO"
   std::string ColumnList() const;
 

@@ -45,9 +45,10 @@ inline const Text PRODUCTO{Record, "PRODUCTO", 20};
 inline const Text PROYECTO{Record, "PROYECTO", 20};
 inline const Long CNSHSL{Record, "CNSHSL", At{2200}};  // The latest salary-history row.
 inline const Key EMPLLAVE{Record, Unique, {EMPLEADO}};
-inline const Key EMPLLAVE2{Record, Duplicates, {CLASE_NOM, APELLIDO}};
-inline const Key EMPLLAVE5{Record, Duplicates, {APELLIDO}};
-inline const Key EMPLLAVE7{Record, Duplicates, {DOCTO_IDENT}};
+// They carry what the look-ups' company and retired rules ask about.
+inline const Key EMPLLAVE2{Record, Duplicates, {CLASE_NOM, APELLIDO}, {CDGCIA, ESTADO}};
+inline const Key EMPLLAVE5{Record, Duplicates, {APELLIDO}, {CDGCIA, ESTADO}};
+inline const Key EMPLLAVE7{Record, Duplicates, {DOCTO_IDENT}, {CDGCIA, ESTADO}};
 // With these, as with EMPLLAVE2, one payroll class is listed in any order without sorting it.
 inline const Key ByClassAndCode{Record, Duplicates, {CLASE_NOM, EMPLEADO}};
 inline const Key ByClassAndDocument{Record, Duplicates, {CLASE_NOM, DOCTO_IDENT}};

@@ -78,6 +78,7 @@ class SqliteConnection final : public Connection {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     // A commit is on the disk, its journal's removal included, before it is reported.
     Run("PRAGMA synchronous = EXTRA");
+    Run("PRAGMA cache_size = -16384");  // KiB: the upper levels of every index stay in memory.
   }
 
   const Dialect& dialect() const override { return dialect_; }
