@@ -5,6 +5,12 @@
 
 namespace nomina {
 
+QString HeadingOf(const ListColumn& column) {
+  if (column.mark == SortMark::None) return QString::fromStdString(column.heading);
+  return QString::fromStdString(column.heading) +
+         (column.mark == SortMark::Ascending ? " ▲" : " ▼");
+}
+
 GroupedHeader::GroupedHeader(const std::vector<ListColumn>& columns) : QHeaderView{Qt::Horizontal} {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const std::string& group = columns[i].group;
@@ -21,6 +27,12 @@ GroupedHeader::GroupedHeader(const std::vector<ListColumn>& columns) : QHeaderVi
 
 QSize GroupedHeader::sizeHint() const {
   return {0, (fontMetrics().height() + 8) * (spans_.empty() ? 1 : 2)};
+}
+
+// A blank on each side sets a heading over its cells' padded text.
+void GroupedHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int column) const {
+  QHeaderView::initStyleOptionForIndex(option, column);
+  option->text = " " + option->text + " ";
 }
 
 void GroupedHeader::paintSection(QPainter* painter, const QRect& rect, int column) const {

@@ -7,6 +7,9 @@
 
 namespace nomina {
 
+// With its sort mark.
+QString HeadingOf(const ListColumn& column);
+
 // Column headings, with a second tier over the columns that belong to a group.
 class GroupedHeader : public QHeaderView {
  public:
@@ -23,6 +26,7 @@ class GroupedHeader : public QHeaderView {
   QSize sizeHint() const override;
 
  private:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int column) const override;
   void paintSection(QPainter* painter, const QRect& rect, int column) const override;
   void paintEvent(QPaintEvent* event) override;
 

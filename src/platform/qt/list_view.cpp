@@ -5,30 +5,22 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScopedValueRollback>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
-#include "platform/qt/grouped_header.h"
+#include "platform/qt/column_fitter.h"
 #include "platform/qt/icons.h"
 
 namespace nomina {
 namespace {
 
-constexpr int kCellMargins = 14;
-constexpr int kWidestText = 360;
 constexpr int kWidestList = 1200;
 // The number of rows is never counted, so the thumb only tells the top, the bottom and between.
 constexpr int kScrollRange = 100;
-
-QString HeadingOf(const ListColumn& column) {
-  if (column.mark == SortMark::None) return Qs(column.heading);
-  return Qs(column.heading) + (column.mark == SortMark::Ascending ? " ▲" : " ▼");
-}
 
 class PageModel : public QAbstractTableModel {
  public:
@@ -85,18 +77,26 @@ class CellDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
  private:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->state &= ~QStyle::State_HasFocus;  // The row is what is chosen, not a cell.
+  // No cell shows a focus of its own: the row is what is chosen.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool highlighted = option.state.testFlag(QStyle::State_Selected);
     // With several lists in a window, the strong highlight is in the one that takes the keys.
-    if (option->widget->window()->focusWidget() != option->widget) {
-      option->palette.setColor(QPalette::Highlight, QColor{0xD5E2F1});
-      option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
+    const bool strong = highlighted && option.widget->window()->focusWidget() == option.widget;
+    if (highlighted)
+      painter->fillRect(option.rect, strong ? option.palette.highlight() : QColor{0xD5E2F1});
+
+    QString text = index.data().toString();
+    if (text.isEmpty()) return;
+    const int alignment = index.data(Qt::TextAlignmentRole).toInt();
+    const QRect room = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
+    if (RoomFor(text, option.fontMetrics) > room.width()) {
+      // Part of a number would read as another number.
+      const bool is_number = (alignment & Qt::AlignRight) != 0;
+      text = is_number ? "###" : option.fontMetrics.elidedText(text, Qt::ElideRight, room.width());
     }
-    // Part of a number would read as another number.
-    const bool too_wide =
-        option->fontMetrics.horizontalAdvance(option->text) + 6 > option->rect.width();
-    if (too_wide && option->displayAlignment.testFlag(Qt::AlignRight)) option->text = "###";
+    painter->setPen(option.palette.color(strong ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(room, alignment | Qt::TextSingleLine, text);
   }
 };
 
@@ -161,10 +161,10 @@ class ListView : public ControlView {
         table_{new PageTable{send_}},
         model_{new PageModel{table_}},
         header_{new GroupedHeader{control.page.columns}},
+        fitter_{new ColumnFitter{*header_, control.page.columns}},
         bar_{new QScrollBar{Qt::Vertical}},
         menu_{new QMenu{widget_}},
-        capacity_{static_cast<int>(control.height)},
-        needed_(control.page.columns.size()) {
+        capacity_{static_cast<int>(control.height)} {
     auto* line = new QHBoxLayout{widget_};
     line->setContentsMargins({});
     line->setSpacing(0);
@@ -175,8 +175,8 @@ class ListView : public ControlView {
     model_->Show({.columns = control.page.columns});
     SetUpTable();
     model_->Show(control.page);
-    WidenColumns();
-    const int width = std::accumulate(needed_.begin(), needed_.end(), 4);
+    fitter_->Widen(control.page);
+    const int width = fitter_->needed_width() + 4;
     const int sideways_bar =
         width > kWidestList ? table_->horizontalScrollBar()->sizeHint().height() : 0;
     // Other rows have longer numbers, and should not push the last column out of sight.
@@ -198,7 +198,7 @@ class ListView : public ControlView {
     const ListPage& page = control.page;
     if (page != model_->page()) {
       model_->Show(page);
-      WidenColumns();
+      fitter_->Widen(page);
     }
     table_->setAccessibleName(Qs(control.status.empty() ? window.title : control.status));
     table_->selectionModel()->setCurrentIndex(
@@ -248,11 +248,7 @@ class ListView : public ControlView {
   }
 
   void Connect() {
-    table_->on_resize = [this] { SpreadColumns(); };
-    QObject::connect(header_, &QHeaderView::sectionResized, widget_, [this](int column) {
-      // The last column stretches by itself.
-      if (!fitting_ && column + 1 < header_->count()) dragged_ = true;
-    });
+    table_->on_resize = [this] { fitter_->Spread(table_->viewport()->width()); };
     QObject::connect(header_, &QHeaderView::sectionClicked, [this](int column) {
       const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
       send_({.kind = Event::Kind::HeaderClicked,
@@ -297,73 +293,15 @@ class ListView : public ControlView {
     bar_->setValue(!page.more_above ? 0 : page.more_below ? kScrollRange / 2 : kScrollRange);
   }
 
-  // Columns grow to what they have had to show, and otherwise stay as the user left them.
-  void WidenColumns() {
-    const QScopedValueRollback not_the_user{fitting_, true};
-    const QFontMetrics font = table_->fontMetrics();
-    const ListPage& page = model_->page();
-    std::vector<int> widths;
-    for (const ListColumn& column : page.columns) {
-      int content = 0;
-      for (const auto& cells : page.rows) {
-        content = std::max(content, font.horizontalAdvance(Qs(cells[widths.size()])));
-      }
-      if (!column.numeric) content = std::min(content, kWidestText);
-      widths.push_back(std::max(content, font.horizontalAdvance(HeadingOf(column))) + kCellMargins);
-    }
-    for (const GroupedHeader::Span& span : header_->spans()) {
-      const auto first = widths.begin() + span.first;
-      const int lacking = font.horizontalAdvance(span.title) + kCellMargins -
-                          std::accumulate(first, first + span.count, 0);
-      *(first + span.count - 1) += std::max(lacking, 0);
-    }
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-      if (widths[i] <= needed_[i]) continue;
-      needed_[i] = widths[i];
-      const int column = static_cast<int>(i);
-      const bool last = i + 1 == widths.size();
-      header_->resizeSection(
-          column, last ? widths[i] : std::max(widths[i], header_->sectionSize(column)));
-    }
-    SpreadColumns();
-  }
-
-  // Spare room first brings the columns towards their pictures' widths, so that they keep still as
-  // the rows change. The rest goes to the longest text.
-  void SpreadColumns() {
-    if (dragged_) return;
-    const QScopedValueRollback not_the_user{fitting_, true};
-    const std::vector<ListColumn>& columns = model_->page().columns;
-    const int character = table_->fontMetrics().horizontalAdvance('0');
-    std::vector<int> lacking;
-    for (const ListColumn& column : columns) {
-      const int full = std::min(static_cast<int>(column.width) * character, kWidestText);
-      lacking.push_back(std::max(full + kCellMargins - needed_[lacking.size()], 0));
-    }
-    const int all_lacking = std::accumulate(lacking.begin(), lacking.end(), 0);
-    const int spare = std::max(
-        table_->viewport()->width() - std::accumulate(needed_.begin(), needed_.end(), 0), 0);
-    const int shared = std::min(spare, all_lacking);
-    const auto longest = std::ranges::max_element(
-        columns, {}, [](const ListColumn& column) { return column.numeric ? 0 : column.width; });
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      const int share = shared == 0 ? 0 : lacking[i] * shared / all_lacking;
-      const int rest = &columns[i] == &*longest && !longest->numeric ? spare - shared : 0;
-      header_->resizeSection(static_cast<int>(i), needed_[i] + share + rest);
-    }
-  }
-
   EventSink send_;
   QWidget* widget_;
   PageTable* table_;
   PageModel* model_;
   GroupedHeader* header_;
+  ColumnFitter* fitter_;
   QScrollBar* bar_;
   QMenu* menu_;
   int capacity_;
-  std::vector<int> needed_;
-  bool fitting_ = false;
-  bool dragged_ = false;  // The user has set a column's width.
   std::vector<Offer> offers_;
 };
 

@@ -3,11 +3,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/container_views.h"
 #include "platform/qt/window_view.h"
 
 namespace nomina {
@@ -68,55 +68,6 @@ void AlignPrompts(QGridLayout& grid) {
   });
   for (const auto& [each, indent] : grids) each->setColumnMinimumWidth(0, edge - indent);
 }
-
-class GroupView : public ControlView {
- public:
-  explicit GroupView(QWidget* widget) : widget_{widget} {}
-  QWidget* widget() const override { return widget_; }
-  void Show(const Control& control, const Window&) override {
-    if (auto* box = qobject_cast<QGroupBox*>(widget_)) box->setTitle(Qs(control.text));
-  }
-
- private:
-  QWidget* widget_;
-};
-
-// `common` holds the children that are no tabs; it moves to whichever tab is in front.
-class SheetView : public ControlView {
- public:
-  SheetView(QTabWidget* tabs, QWidget* common, const EventSink& send)
-      : tabs_{tabs}, common_{common} {
-    tabs_->setUsesScrollButtons(false);
-    tabs_->tabBar()->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [send](int index) {
-      send({.kind = Event::Kind::Chosen, .number = index});
-    });
-  }
-  ~SheetView() override { tabs_->blockSignals(true); }
-
-  QWidget* widget() const override { return tabs_; }
-  void TakeFocus(const Control&) override { tabs_->tabBar()->setFocus(Qt::TabFocusReason); }
-
-  void Show(const Control& sheet, const Window&) override {
-    const QSignalBlocker not_the_user{tabs_};
-    for (int i = 0; i < tabs_->count(); ++i) {
-      const Control& tab = sheet.children[static_cast<std::size_t>(i)];
-      if (tabs_->tabText(i) != Qs(tab.text)) tabs_->setTabText(i, Qs(tab.text));
-      if (tabs_->isTabVisible(i) != Window::Visible(tab))
-        tabs_->setTabVisible(i, Window::Visible(tab));
-    }
-    tabs_->setCurrentIndex(sheet.choice);
-    QWidget* page = tabs_->currentWidget();
-    if (common_ != nullptr && common_->parentWidget() != page) {
-      static_cast<QBoxLayout*>(page->layout())->addWidget(common_, 1);
-      common_->show();
-    }
-  }
-
- private:
-  QTabWidget* tabs_;
-  QWidget* common_;
-};
 
 }  // namespace
 
@@ -254,7 +205,7 @@ QWidget* WindowView::MakeContainer(const Control& control) {
     QWidget* box = framed ? new QGroupBox{this} : new QWidget{this};
     box->setLayout(LayOutStack(ChildrenOf(control)));
     if (framed) box->layout()->setContentsMargins(kMargin, kGap, kMargin, kGap);
-    Register(control, std::make_unique<GroupView>(box));
+    Register(control, MakeBoxView(box));
     return box;
   }
 
@@ -271,7 +222,7 @@ QWidget* WindowView::MakeContainer(const Control& control) {
   }
   QWidget* common = shared.empty() ? nullptr : new QWidget{this};
   if (common != nullptr) common->setLayout(LayOutStack(shared));
-  Register(control, std::make_unique<SheetView>(tabs, common, SinkOf(control)));
+  Register(control, MakeSheetView(tabs, common, SinkOf(control)));
   return tabs;
 }
 

@@ -1,0 +1,16 @@
+// The views of containers whose widgets the window has already laid out.
+#pragma once
+
+#include <QTabWidget>
+
+#include "platform/qt/control_view.h"
+
+namespace nomina {
+
+// A stack, or a group in its QGroupBox.
+std::unique_ptr<ControlView> MakeBoxView(QWidget* box);
+// `common`, if any, holds the children that are no tabs; it moves to whichever tab is in front.
+std::unique_ptr<ControlView> MakeSheetView(QTabWidget* tabs, QWidget* common,
+                                           const EventSink& send);
+
+}  // namespace nomina
