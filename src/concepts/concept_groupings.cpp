@@ -25,7 +25,7 @@ ListDeclaration Groupings() {
       .columns = {{"Agrupación", AGC::AGRUPACION, "@s4"},
                   {"Descripción", AGC::DESCRIPCION, "@s30"}},
       .form = CO2::FRMAGC,
-      .buttons = {Button("?Button12", "Duplicar ", OnGrouping(QVCO2::DUPCAD))},
+      .buttons = {Button("?Button12", "Duplicar ", OnGrouping(QVCO2::DUPCAD)).WithIcon(Icon::Copy)},
   };
 }
 

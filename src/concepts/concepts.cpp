@@ -64,6 +64,7 @@ void CO2::SLCCPT() {
           .status = "Consultando Conceptos",
           .orders = ConceptOrders(),
           .columns = ConceptColumns(),
+          .sortable = true,
       })},
       .buttons = {ExportButton()},
       .self_service = "CPT",

@@ -9,7 +9,8 @@ namespace nomina {
 namespace {
 
 // An equivalent that is itself a concept's code is likely a slip, but it may stand.
-void WarnOfExistingConcept(WindowManager&) {
+void WarnOfExistingConcept(WindowManager& form) {
+  if (form.accepting_all()) return;  // It was said when the code was typed.
   if (Find(A_CPT::CPTLLAVE, {CEQ::CPTO_EQ})) Message("Concepto existe ", {}, Icon::Exclamation);
 }
 

@@ -23,12 +23,11 @@ void ApplyUpdateRights(Screen& screen) {
   std::vector<BrowseClass*> lists = ListsOf(screen);
   std::erase_if(lists, [](const BrowseClass* list) { return !list->declaration().form; });
 
-  for (std::size_t action = 0; action < kUpdateRequests.size(); ++action) {
-    const Request request = kUpdateRequests[action];
+  for (const Request request : kUpdateRequests) {
     const bool has_right = screen.rights.Allow(request);
     bool hidden = false;
     for (const BrowseClass* list : lists) {
-      Control& button = screen[ListNames::Of(list->declaration().number).updates[action]];
+      Control& button = screen[ListNames::Of(list->declaration().number).ButtonFor(request)];
       if (!has_right && !screen.rights.none()) button.hidden_by_security = true;
       hidden = hidden || button.hidden_by_security;
     }

@@ -1,7 +1,7 @@
 // What the host asks for on behalf of a screen that expects it of its caller.
 #pragma once
 
-#include "host/menus.h"
+#include "host/offers.h"
 #include "platform/database/table.h"
 #include "platform/managers/request.h"
 

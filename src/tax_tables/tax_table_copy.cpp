@@ -170,7 +170,9 @@ Item TargetGroup(TaxTableCopy& copy) {
 void QVCO2::WNDUPCTI() {
   LOC::Record.Clear();
   TaxTableCopy copy;
-  Item run = Button("?Button3", "Duplicar", [&](WindowManager& window) { copy.Copy(window); });
+  Item run = Button("?Button3", "Duplicar", [&](WindowManager& window) {
+               copy.Copy(window);
+             }).WithIcon(Icon::Copy);
   RunProcess({
       .security_name = "Qvco2:WnDupCTI",
       .title = "Duplicacion de Tablas de Impuestos",

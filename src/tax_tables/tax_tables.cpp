@@ -42,7 +42,7 @@ ListDeclaration Classes() {
       .lines = 6,
       .form = CO2::FRMCTI,
       .shown_select = "?Select",
-      .buttons = {Button("?Button10", "Duplicar", CopyTable)},
+      .buttons = {Button("?Button10", "Duplicar", CopyTable).WithIcon(Icon::Copy)},
   };
 }
 

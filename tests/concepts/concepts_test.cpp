@@ -70,7 +70,6 @@ TEST_F(Concepts, AnEquivalentThatIsAConceptIsWarnedOfAndKept) {
   EXPECT_EQ(user.Dismiss(), "Concepto existe ");
   EXPECT_EQ(user.Shown(CPT::DESCRIPCION), "Extras");
   user.Press("?OK");
-  EXPECT_EQ(user.Dismiss(), "Concepto existe ");
   EXPECT_THAT(user.Rows(), ElementsAre("0001||A", "1100|Extras|2000", "9999||B"));
 }
 

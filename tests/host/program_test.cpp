@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "host/menus.h"
+#include "host/offers.h"
 #include "platform/database/sqlite/sqlite_connection.h"
 #include "siblings/kd80/catalogs.h"
 #include "support/user.h"

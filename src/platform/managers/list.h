@@ -88,6 +88,7 @@ struct ListDeclaration {
 // The names of a list's controls.
 struct ListNames {
   static ListNames Of(int number);
+  const std::string& ButtonFor(Request update) const { return updates.at(update - InsertRecord); }
 
   std::string list;
   std::string sheet;

@@ -8,7 +8,7 @@
 
 namespace nomina::KD80 {
 
-// Reports the failures of the tables that no screen is there to report.
+// Reports the failures of the tables where no screen is there to do so.
 inline Library library;
 inline void INIT(ErrorClass* errors, INIClass* /*settings*/) { library.Start(errors); }
 inline void KILL() { library.Stop(); }
