@@ -1,6 +1,8 @@
 // A spreadsheet in which numbers and dates are such, and all else is text.
 #include <xlsxwriter.h>
 
+#include <map>
+
 #include "platform/documents/writers.h"
 #include "platform/values/path.h"
 
@@ -38,9 +40,15 @@ class Workbook final : public DocumentWriter {
 
     heading_format_ = Checked(workbook_add_format(book_.get()));
     format_set_bold(heading_format_);
+    // Columns share a format where they can: the library hashes a repeated one for every cell.
+    std::map<std::string, lxw_format*> shared;
     for (const DocumentColumn& column : layout.columns) {
-      formats_.push_back(Checked(workbook_add_format(book_.get())));
-      format_set_num_format(formats_.back(), NumberFormat(column.picture).c_str());
+      const auto [format, is_new] = shared.try_emplace(NumberFormat(column.picture));
+      if (is_new) {
+        format->second = Checked(workbook_add_format(book_.get()));
+        format_set_num_format(format->second, format->first.c_str());
+      }
+      formats_.push_back(format->second);
     }
     AddSheet();
   }
@@ -50,7 +58,8 @@ class Workbook final : public DocumentWriter {
       AddSheet();
       row_ = 1;
     }
-    for (lxw_col_t column = 0; column < row.size(); ++column) WriteCell(column, row[column]);
+    lxw_col_t column = 0;
+    for (const Value& value : row) WriteCell(column++, value);
     // The library keeps the rows in a file of its own, and doesn't notice when that fails.
     if (std::ferror(sheet_->optimize_tmpfile) != 0) throw DocumentError{kWriteFailure};
   }
@@ -62,7 +71,7 @@ class Workbook final : public DocumentWriter {
     const std::string name = "Hoja" + std::to_string(++sheets_);
     sheet_ = Checked(workbook_add_worksheet(book_.get(), name.c_str()));
     worksheet_freeze_panes(sheet_, 1, 0);
-    for (lxw_col_t i = 0; i < layout_.columns.size(); ++i) {
+    for (lxw_col_t i = 0; i < static_cast<lxw_col_t>(layout_.columns.size()); ++i) {
       const DocumentColumn& column = layout_.columns[i];
       Check(worksheet_set_column(sheet_, i, i, static_cast<double>(column.width + 3), nullptr));
       Check(worksheet_write_string(sheet_, 0, i, column.heading.c_str(), heading_format_));
