@@ -132,6 +132,7 @@ void CO2::FRMMND() {
       .security_name = "Co2:FrmMND",
       .title = "Registro de Monedas",
       .table = MND::Record,
+      .defaults = [] { MND::INDECONOMICO = "0"; },
       .body = {Tab("General", std::move(entries))},
   });
 }

@@ -3,6 +3,7 @@
 #include "employee_history/screens.h"
 #include "employee_lookups/screens.h"
 #include "frame/form.h"
+#include "frame/self_service.h"
 #include "platform/database/file_manager.h"
 #include "platform/managers/messages.h"
 #include "platform/values/text.h"
@@ -24,6 +25,11 @@ const Text EMPLEADO{Record, "EMPLEADO", 20};
 const DateField F_AUMENTO{Record, "F_AUMENTO"};
 }  // namespace FIRST_RAISE
 
+namespace DEFAULTS {  // Whose hours and factor the row holds.
+const Variables Record{"DEFAULTS"};
+const Text EMPLEADO{Record, "EMPLEADO", 20};
+}  // namespace DEFAULTS
+
 // Each rule starts with this, so none works on whoever a list or look-up left in the buffer.
 void FetchEmployee() {
   Find(EMP::EMPLLAVE, {HSL::EMPLEADO});
@@ -40,10 +46,20 @@ void NoteFirstRaise(WindowManager&) {
   FIRST_RAISE::F_AUMENTO = HSL::F_AUMENTO;
 }
 
+// One employee's hours and factor must not stay, perhaps hidden, in a row that is given to another.
+void DropOtherEmployeesValues() {
+  if (SameText(DEFAULTS::EMPLEADO(), HSL::EMPLEADO())) return;
+  DEFAULTS::EMPLEADO = HSL::EMPLEADO;
+  const bool stored_owner = SameText(HSL::EMPLEADO.Stored().text(), HSL::EMPLEADO());
+  for (const Real& field : {HSL::N_HRS_P, HSL::FACT_PREST})
+    field = stored_owner ? field.Stored() : 0;
+}
+
 // The employee's hours and factor are today's, so only the row of the last raise takes them, and
 // only where it has none of its own.
 void ApplyEmployeeDefaults(WindowManager& form) {
   FetchEmployee();
+  DropOtherEmployeesValues();
   const bool part_time = EMP::JORNADA == "P";
   const bool has_factor = EMP::REL_LABORAL() == VSY::REL_LABORAL();
   form.Show({HSL::N_HRS_P}, part_time);
@@ -83,6 +99,7 @@ bool ReadSystemValues(Request) {
 
 void ShowRow(WindowManager& form) {
   FIRST_RAISE::Record.Clear();
+  DEFAULTS::EMPLEADO = HSL::EMPLEADO;
   // By the row's stored payroll type, which the defaults are about to replace.
   form.Assign(kHourlySalary, form.request() == InsertRecord ? 0 : HourlySalary());
   ApplyEmployeeDefaults(form);
@@ -112,6 +129,7 @@ Items Lines() {
           .Required()
           .Lookup({EMP::EMPLLAVE, CO2::SLCEMP, "?CallLookup:2"})
           .Then({Display(NameOfEmployee, "@s35").Named("?GLO:APENMB")})
+          .Check(WithinSelfService(HSL::EMPLEADO, "HSL"))
           .OnAccept(ApplyEmployeeDefaults),
       Entry("Fecha de aumento :", HSL::F_AUMENTO, "@d6.").Required().OnAccept(NoteFirstRaise),
       Entry("Motivo :", HSL::COD_MOTIVO, "@s2")

@@ -11,7 +11,7 @@ std::vector<ControlName> UsualSecuredControls(Screen& screen) {
   const ListDeclaration& first = ListOf(screen).declaration();
   const auto updates = ListNames::Of(1).updates;
   std::vector<ControlName> names = screen.ButtonsAndEntries();
-  std::ranges::stable_partition(names, [&](const ControlName& name) {
+  std::stable_partition(names.begin(), names.end(), [&](const ControlName& name) {
     return name.text == SelectButtonOf(first) || std::ranges::count(updates, name.text) > 0;
   });
   return names;

@@ -10,7 +10,7 @@ namespace nomina {
 struct SecuredField {
   SecuredField(const char* name) : SecuredField{ControlName{name}} {}
   SecuredField(const Field& field) : SecuredField{ControlName{field}} {}
-  SecuredField(ControlName entry) : control{entry}, stored_name{entry.text} {}
+  SecuredField(const ControlName& entry) : control{entry}, stored_name{entry.text} {}
   // For an entry whose definitions are kept under another name than its own.
   SecuredField(ControlName entry, std::string name)
       : control{std::move(entry)}, stored_name{std::move(name)} {}

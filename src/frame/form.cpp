@@ -103,9 +103,11 @@ class Form : public Screen {
 
   void RestoreField() {
     if (focus() == nullptr) return;
-    if (const std::optional field = OwnField(*focus())) {
-      Enter(*focus(), HistoryOf(form_)[field->index()]);
-    }
+    const std::optional field = OwnField(*focus());
+    if (!field) return;
+    const Value& saved = HistoryOf(form_)[field->index()];
+    // Blank is no choice that the user could have made.
+    if (focus()->items.empty() || !saved.blank()) Enter(*focus(), saved);
   }
 
   bool Save() {

@@ -101,11 +101,14 @@ Item HelpButton() { return Button("?Help", "Ayuda", ShowHelp).WithIcon(Icon::Hel
 Item CalendarButton(std::string name) {
   const auto pick_date = [name](WindowManager& window) {
     Control& entry = *window[name].parent;
-    if (!Window::Usable(entry)) return;
-    window.Assign(entry, O_CALENDAR(window.ValueOf(entry).date()));
+    if (!Window::Usable(entry) || (window.focus() != &entry && !window.AcceptTyping())) return;
     window.Focus(entry);
+    // A bad date in the entry is no reason to withhold the picker, and stays if it is cancelled.
+    const auto [typed, refusal] = window.BehaviourOf(entry).picture.Read(entry.text);
+    const Date picked = O_CALENDAR(typed.date());
+    if (refusal.empty() || !picked.blank()) window.Assign(entry, picked);
   };
-  return Button(std::move(name), "C", pick_date).Tip("Calendario");
+  return Button(std::move(name), "C", pick_date).Tip("Calendario").SkipsTyping();
 }
 
 std::string DocumentName(const std::string& security_name) {

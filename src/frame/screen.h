@@ -43,7 +43,7 @@ class Screen : public WindowManager {
   // The view-only downgrade.
   Request Granted(Request wanted) const override { return rights.none() ? ViewRecord : wanted; }
   // A screen that itself only views opens nothing.
-  Response Run(const Procedure& screen, Request request) override;
+  Response Run(const Procedure& screen, Request wanted) override;
 
   // The buttons and entries, in window order: what most screens put under control security.
   std::vector<ControlName> ButtonsAndEntries() const;

@@ -1,6 +1,8 @@
 #include "frame/self_service.h"
 
+#include "platform/managers/messages.h"
 #include "platform/values/text.h"
+#include "siblings/kd80/employees.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/qvlq/qvlq.h"
 
@@ -37,6 +39,19 @@ void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_
                        std::string{Clip(GLO::FILTRO_SELF)} + ")";
   }
   list.Restrict(GLO::FILTRO_SELF);
+}
+
+std::function<bool(WindowManager&)> WithinSelfService(
+    const Field& employee, std::string table_code) {
+  return [employee, table_code = std::move(table_code)](WindowManager&) {
+    if (AskForCondition(table_code) != 0 || Trim(GLO::FILTRO_SELF).empty()) return true;
+    View visible{EMP::Record};
+    visible.SetRange({{EMP::EMPLEADO, employee}});
+    visible.AddCondition(GLO::FILTRO_SELF);
+    if (employee.blank() || !visible.Read(Direction::Forward, {}, 1).empty()) return true;
+    Message("Usted no tiene acceso a los datos de ese empleado.", "Empleado", Icon::Exclamation);
+    return false;
+  };
 }
 
 }  // namespace nomina

@@ -13,4 +13,8 @@ void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code);
 // The same for a list with an EMPLEADO column, where the condition is about the employees.
 void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code);
 
+// For the form of such a list: refuses, with a message, a typed employee whom the list would hide.
+std::function<bool(WindowManager&)> WithinSelfService(
+    const Field& employee, std::string table_code);
+
 }  // namespace nomina

@@ -117,7 +117,9 @@ Item EmployeeTab() {
           Display("Concepto :", ASE::CONCEPTO, "@s4")
               .Named("?ASCP:CONCEPTO")
               .Then({Display(CPT::DESCRIPCION, "@s30")}),
-          MemberEntry(ASE::EMPLEADO, "@s21").Tip(kEmployeeTip),
+          MemberEntry(ASE::EMPLEADO, "@s21")
+              .Tip(kEmployeeTip)
+              .Check(WithinSelfService(ASE::EMPLEADO, "ASE")),
           MemberName().Prompt("Nombre :"),
           Entry("Porcentaje :", ASE::PORCENT, "@n6.2").Tip("Porcentaje que se aplica al empleado"),
           Entry("Valor Fijo :", ASE::VR_FIJO, "@n14.2").Tip("Valor que se aplica al empleado"),
@@ -173,6 +175,8 @@ void CO2::FRMASC() {
       .body = {ConceptTab()},
       .secured_controls = {ASCP::ASOCIACION, "?CallLookup", ASCP::CONCEPTO, "?OK", "?Cancel",
                            "?Help"},
+      // The association comes from the list, and is seldom what the user wants to type over.
+      .opened = [](Window& window) { window.Focus(ASCP::CONCEPTO); },
   });
 }
 

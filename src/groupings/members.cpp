@@ -40,9 +40,13 @@ Column PayrollColumn() {
 }
 
 Item MemberEntry(const Field& code, Picture picture) {
-  return Entry("Empleado :", code, std::move(picture))
-      .Lookup({EMP::EMPLLAVE, CO2::SLCEMP})
-      .OnAccept([code](WindowManager&) { TakeMemberName(code); });
+  const auto take_name = [code](WindowManager&) { TakeMemberName(code); };
+  Item entry = Entry("Empleado :", code, std::move(picture))
+                   .Lookup({EMP::EMPLLAVE, CO2::SLCEMP})
+                   .OnAccept(take_name);
+  // Even a cancelled look-up leaves in the row the code that was typed before it.
+  entry.children.front().behaviour.on_accept.emplace_back(take_name);
+  return entry;
 }
 
 Item MemberName() { return Display(APENMB, "@s35"); }

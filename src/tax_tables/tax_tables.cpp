@@ -102,6 +102,12 @@ Items ClassEntries() {
 // A bracket may name a class that doesn't exist; the buffer is then blank.
 void ReadClassOfBracket(Window& /*window*/) { Find(CTI::CTILLAVE, {TIM::CLASE_TIMP}); }
 
+// As the class spells it: in another case its list wouldn't show the bracket.
+void TakeTypedClass(Window& window) {
+  ReadClassOfBracket(window);
+  if (!CTI::CLASE_TIMP.blank()) TIM::CLASE_TIMP = CTI::CLASE_TIMP;
+}
+
 // Only when the form opens: typing another class doesn't rename them.
 void NamePromptsByClass(Window& window) {
   ReadClassOfBracket(window);
@@ -138,7 +144,7 @@ Items BracketEntries() {
   return {
       Entry("Clase de Tabla de Impuesto :", TIM::CLASE_TIMP, "@s2")
           .Tip("Clase de Tabla de Impuesto")
-          .OnAccept(ReadClassOfBracket)
+          .OnAccept(TakeTypedClass)
           .Then({Display(CTI::DESCRIPCION, "@s20")}),
       Entry("Límite Inferior :", TIM::LIMITE_INF, kLimitPicture).Tip("Límite Inferior"),
       Entry("Límite Superior :", TIM::LIMITE_SUP, kLimitPicture).Tip("Límite Superior"),

@@ -106,6 +106,28 @@ TEST_F(Keyboard, SpareWidthGoesToTheLongestTextUntilTheUserSetsAColumn) {
   EXPECT_EQ(table->columnWidth(0), code + 30);
 }
 
+TEST_F(Keyboard, ClickingIntoANumberAndTypingReplacesIt) {
+  Launch("CO2:FRMCPC");
+  auto* days = Find<QLineEdit>("?CPC:D_P");
+  QTest::mouseClick(days, Qt::LeftButton, {}, {4, 8});
+  Type("24");
+  Hit(Qt::Key_Tab);
+  EXPECT_EQ(days->text().toStdString(), "24,00");
+}
+
+TEST_F(Keyboard, TheDatePickerReplacesABadDateAndTakesATypedYear) {
+  Launch("CO2:FRMCPC");
+  auto* date = Find<QLineEdit>("?CPC:FECHAINI");
+  QTest::mouseClick(date, Qt::LeftButton);
+  Type("1.1.26");
+  QTest::mouseClick(Find("?Button4"), Qt::LeftButton);
+  QTest::mouseClick(Find("qt_calendar_yearbutton"), Qt::LeftButton);
+  Hit(Qt::Key_A, Qt::ControlModifier);
+  Type("1998");
+  while (Title() == "Calendario") Hit(Qt::Key_Return);
+  EXPECT_THAT(date->text().toStdString(), testing::EndsWith(".1998"));
+}
+
 TEST_F(Keyboard, TheProgramEndsCleanlyWithScreensOpen) {
   Launch("CO2:BRWTMT");
   Launch("CO2:BRWTMT");

@@ -226,6 +226,24 @@ TEST_F(Salaries, OnlyTheRowOfTheLastRaiseTakesTheEmployeesHoursAndFactor) {
   EXPECT_THAT(Salary(5, "N_HRS_P, FACT_PREST"), ElementsAre("0|0"));
 }
 
+TEST_F(Salaries, ACorrectedCodeDropsTheOtherEmployeesHoursAndFactor) {
+  StartRaise("C", "01.01.2026");
+  EXPECT_EQ(user.Shown(HSL::FACT_PREST), "30,00");
+  user.Type(HSL::EMPLEADO, "B");
+  user.Press("?OK");
+  EXPECT_THAT(Salary(4, "EMPLEADO, N_HRS_P, FACT_PREST"), ElementsAre("B|0|0"));
+}
+
+TEST_F(Salaries, ASelfServiceUserCannotTypeInAnotherEmployee) {
+  RestrictSelfService("HSL", "EMPLEADO = 'A'");
+  StartRaise("A", "01.01.2026");
+  user.Type(HSL::EMPLEADO, "B");
+  EXPECT_THAT(user.Dismiss(), HasSubstr("no tiene acceso"));
+  user.Press("?OK");
+  user.Dismiss();
+  EXPECT_THAT(Salary(4, "EMPLEADO"), IsEmpty());
+}
+
 TEST_F(Salaries, ALookupThatIsCancelledLeavesTheRowItsOwnEmployee) {
   Add({EMPH::CNSEMPH, EMPH::EMPLEADO}, {{"202600000001", "A"}, {"202600000002", "C"}});
   OpenRow(1);

@@ -67,6 +67,11 @@ TEST_F(Browses, TypingLocates) {
   EXPECT_EQ(Page(), "48..59:59");
   EXPECT_EQ(user.focus(), "?Browse:1");
 
+  user.Keys("2");
+  user.Send({.kind = Event::Kind::Scrolled, .control = user.window()["?Browse:1"].id, .number = 6});
+  user.ClickRow("?Browse:1", 1);
+  EXPECT_EQ(user.Highlighted(), "27") << "A click takes the row that is in view";
+
   user.Open(Currencies);
   user.Keys("ex");
   EXPECT_EQ(user.Highlighted(), "EX");

@@ -136,7 +136,10 @@ TEST_F(Associations, AnEmployeeJoinsTheHighlightedConceptOnce) {
   user.Press("?OK");
   EXPECT_THAT(user.Dismiss(), HasSubstr("Ya existe"));
 
-  user.Type(ASE::EMPLEADO, "E2");
+  user.Edit(ASE::EMPLEADO, "E2");
+  user.Press("?CallLookup");
+  user.Hit(KeyCode::Escape);
+  EXPECT_EQ(user.Shown("?GLO:APENMB"), "Ortiz Raúl");
   user.Press("?OK");
   EXPECT_EQ(user.Rows(kEmployees).back(), "E2|Ortiz Raúl|Activo|MENS|1,50|0,00|10|FOND|20");
   user.Press("?Change:2");

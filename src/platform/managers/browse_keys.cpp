@@ -6,10 +6,15 @@ namespace nomina {
 
 bool BrowseClass::TakeEvent(const Event& event) {
   if (event.kind != Event::Kind::Character) keystrokes_.clear();
-  if (Control* entry = locator(); entry != nullptr && event.control == entry->id) {
-    return TakeLocatorEvent(event, *entry);
-  }
-  return event.control == control_.id && (TakeListEvent(event) || PagedList::TakeEvent(event));
+  Control* entry = locator();
+  if (entry != nullptr && event.control == entry->id) return TakeLocatorEvent(event, *entry);
+  if (event.control != control_.id) return false;
+
+  // The user has turned to the rows in view: what was typed must not take the page away from them.
+  const bool by_mouse =
+      event.kind == Event::Kind::RowClicked || event.kind == Event::Kind::Scrolled;
+  if (entry != nullptr && by_mouse) entry->edited = false;
+  return TakeListEvent(event) || PagedList::TakeEvent(event);
 }
 
 bool BrowseClass::TakeLocatorEvent(const Event& event, Control& entry) {

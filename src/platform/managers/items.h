@@ -83,7 +83,7 @@ struct Behaviour {
 
 class Item {
  public:
-  explicit Item(ControlKind kind, std::string text = {}, std::vector<Item> children = {});
+  explicit Item(ControlKind kind, std::string text = {}, std::vector<Item> items = {});
 
   // Where the name is not the one that the field gives.
   Item&& Named(std::string name) &&;

@@ -60,7 +60,8 @@ void MemoryList::ShowFrom(int first) {
   page_.more_below = first_ + size() < count;
 }
 
-Item PlainList(std::string name, std::vector<Column> columns, Handler on_highlight) {
+Item PlainList(const std::string& name, const std::vector<Column>& columns,
+               const Handler& on_highlight) {
   Item list = Item{ControlKind::List}.Named(name).Lines(8);
   list.behaviour.component = [=](WindowManager& window) {
     return std::make_unique<MemoryList>(window, name, columns, on_highlight);

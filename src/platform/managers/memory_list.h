@@ -39,6 +39,7 @@ class MemoryList : public PagedList {
 
 // Declares one; `window.component<MemoryList>(name)` reaches it. Its columns need no source.
 // `on_highlight` runs when the user, or MoveTo, moves the highlight.
-Item PlainList(std::string name, std::vector<Column> columns, Handler on_highlight = {});
+Item PlainList(const std::string& name, const std::vector<Column>& columns,
+               const Handler& on_highlight = {});
 
 }  // namespace nomina

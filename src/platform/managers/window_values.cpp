@@ -141,6 +141,9 @@ bool WindowManager::ValidateByLookup(Control& entry) {
     PrimeLookup(entry);
     if (!blank && Access(key.table()).Fetch(key)) {
       unfound.Release();
+      // A code typed in another case is stored as its table spells it.
+      const Value& found = key.fields().back().Get();
+      if (!accepting_all_ && SameText(found.text(), ValueOf(entry).text())) Assign(entry, found);
       return true;
     }
   }

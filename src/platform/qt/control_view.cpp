@@ -265,6 +265,12 @@ class CalendarView : public ViewOf<QCalendarWidget> {
     QObject::connect(widget_, &QCalendarWidget::selectionChanged, [calendar = widget_, send] {
       send(Edited(calendar->selectedDate().toString(kFormat)));
     });
+    // Turning the page takes the day along, so that what Enter accepts is always in view.
+    QObject::connect(
+        widget_, &QCalendarWidget::currentPageChanged, [calendar = widget_](int year, int month) {
+          const QDate day = calendar->selectedDate();
+          calendar->setSelectedDate(day.addMonths((year - day.year()) * 12 + month - day.month()));
+        });
     QObject::connect(widget_, &QCalendarWidget::activated, [send] {
       send({.kind = Event::Kind::Key, .key = KeyCode::Enter});
     });

@@ -161,7 +161,6 @@ class ListView : public ControlView {
         table_{new PageTable{send_}},
         model_{new PageModel{table_}},
         header_{new GroupedHeader{control.page.columns}},
-        fitter_{new ColumnFitter{*header_, control.page.columns}},
         bar_{new QScrollBar{Qt::Vertical}},
         menu_{new QMenu{widget_}},
         capacity_{static_cast<int>(control.height)} {
@@ -174,6 +173,7 @@ class ListView : public ControlView {
 
     model_->Show({.columns = control.page.columns});
     SetUpTable();
+    fitter_ = new ColumnFitter{*header_, control.page.columns};
     model_->Show(control.page);
     fitter_->Widen(control.page);
     const int width = fitter_->needed_width() + 4;
@@ -298,7 +298,7 @@ class ListView : public ControlView {
   PageTable* table_;
   PageModel* model_;
   GroupedHeader* header_;
-  ColumnFitter* fitter_;
+  ColumnFitter* fitter_ = nullptr;
   QScrollBar* bar_;
   QMenu* menu_;
   int capacity_;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <span>
@@ -133,8 +134,8 @@ bool QtDesktop::eventFilter(QObject* target, QEvent* event) {
   if (task == nullptr) return false;
 
   if (event->type() == QEvent::ShortcutOverride) {
-    event
-        ->accept();  // Alt and a letter is the screen's to interpret, in order with the other keys.
+    // Alt and a letter is the screen's to interpret, in order with the other keys.
+    event->accept();
     return true;
   }
   return view == task->top() ? FilterForTop(*task, widget, *event)
@@ -152,7 +153,10 @@ bool QtDesktop::FilterForTop(Task& task, const QWidget& target, QEvent& event) {
     case QEvent::MouseButtonPress:
       if (const int control = view->TypedControlAt(&target); control >= 0) {
         Hand(task, {Event::Kind::Focused, control});
-        return task.top() != view || view->TypedControlAt(&target) >= 0;
+        // A number stays selected: typing before its "0" would make it ten times as large.
+        const auto* entry = qobject_cast<const QLineEdit*>(&target);
+        const bool is_number = entry != nullptr && entry->alignment().testFlag(Qt::AlignRight);
+        return is_number || task.top() != view || view->TypedControlAt(&target) >= 0;
       }
       return false;
     case QEvent::Wheel:  // A value must not change because the wheel passed over it.

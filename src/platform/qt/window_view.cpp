@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSpinBox>
 #include <algorithm>
 
 namespace nomina {
@@ -138,7 +139,10 @@ bool WindowView::CatchUp() {
 }
 
 std::optional<Event> WindowView::EventOf(const QKeyEvent& key) const {
+  const bool typing_year =
+      focus_kind_ == ControlKind::Calendar && qobject_cast<QSpinBox*>(focusWidget()) != nullptr;
   KeyCode code = WindowKey(key);
+  if (code == KeyCode::None && typing_year) return std::nullopt;
   if (code == KeyCode::None) code = ControlKey(key, focus_kind_, focus_read_only_);
   if (code != KeyCode::None) return Event{.kind = Event::Kind::Key, .key = code};
 

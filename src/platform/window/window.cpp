@@ -29,9 +29,8 @@ bool TakesFocus(const Control& control) {
   switch (control.kind) {
     case ControlKind::Sheet: return std::ranges::count_if(control.children, IsShownTab) > 1;
     case ControlKind::Button:
-    case ControlKind::List: return true;
-    // A long text that can't be changed must still be scrolled.
-    case ControlKind::TextBox: return true;
+    case ControlKind::List:
+    case ControlKind::TextBox: return true;  // Even one that can't be changed must be scrolled.
     default: return control.is_input() && !control.read_only;
   }
 }

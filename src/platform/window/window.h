@@ -36,9 +36,9 @@ class Window {
   // In window order; a control's id is its place here.
   const std::vector<Control*>& controls() const { return controls_; }
 
-  bool Has(const ControlName& name) const;
-  Control& operator[](const ControlName& name);
-  const Control& operator[](const ControlName& name) const;
+  bool Has(const ControlName& control) const;
+  Control& operator[](const ControlName& control);
+  const Control& operator[](const ControlName& control) const;
 
   // Each of these takes the control's prompt and companions along.
   void Show(const std::vector<ControlName>& names, bool shown = true);
@@ -46,7 +46,7 @@ class Window {
   void Enable(const std::vector<ControlName>& names, bool enabled = true);
   void Require(const std::vector<ControlName>& names, bool required = true);
   // A label named "<name>:Prompt" takes the text, where the control has one.
-  void SetPrompt(const ControlName& name, std::string prompt);
+  void SetPrompt(const ControlName& control, std::string prompt);
 
   // Neither it nor anything around it is hidden; it may be on a tab that is behind.
   static bool Visible(const Control& control);
@@ -61,7 +61,7 @@ class Window {
   Control* focus() const { return focus_; }
   // Brings the control's tab forward.
   void Focus(Control& control);
-  void Focus(const ControlName& name) { Focus((*this)[name]); }
+  void Focus(const ControlName& control) { Focus((*this)[control]); }
   // To the next or previous control that the user can work, in window order.
   void MoveFocus(int step);
 

@@ -1,5 +1,6 @@
 #include "siblings/kd80/policies.h"
 
+#include "platform/values/text.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/select_window.h"
 #include "siblings/qvpl/qvpl.h"
@@ -7,12 +8,12 @@
 namespace nomina {
 
 void VQRM::BRWPLT() {
-  const Value kind = GLO::TIPOPLT;
   RunSelectWindow(
       "Políticas y Formatos",
       {
           .table = PLT::Record,
-          .range = kind.blank() ? Range{} : Range{PLT::TIPO, [&] { return kind; }},
+          .range =
+              Clip(GLO::TIPOPLT).empty() ? Range{} : Range{PLT::TIPO, [] { return GLO::TIPOPLT; }},
           .orders = {{"Por Código", PLT::PLTLLAVE, Locator("Código :", PLT::CODIGO, "@s8")},
                      {"Por Descripción", PLT::PLTLLAVE1,
                       Locator("Descripción :", PLT::DESCRIPCION, "@s30")}},

@@ -25,7 +25,7 @@ void QVPL::SLCVRH() {
       "Campos del Archivo " + file,
       {
           .table = VRH::Record,
-          .range = {VRH::ARCHIVO, [&] { return file; }},
+          .range = {VRH::ARCHIVO, [&] { return Value{file}; }},
           .orders = {{"Por Campo", VRH::VRHLLAVE2, Locator("Campo :", VRH::CAMPO, "@s30")}},
           .columns = {{"Campo", VRH::CAMPO}, {"Descripción", VRH::DESCRIPCION}},
       },

@@ -63,6 +63,7 @@ std::unique_ptr<void, void (*)(void*)> Allocate(SQLSMALLINT parent_type, SQLHAND
   return {handle, [](void* unused) { SQLFreeHandle(kType, unused); }};
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): that is how ODBC takes a number.
 SQLPOINTER Attribute(std::uintptr_t number) { return reinterpret_cast<SQLPOINTER>(number); }
 
 // A value in the form that the driver reads it in.
