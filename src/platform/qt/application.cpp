@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -85,6 +86,10 @@ Application::Application() : parts_{std::make_unique<Parts>()} {
   QApplication::setStyle("Fusion");
   QApplication::setPalette(CalmPalette());
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt's painter splits each large fill among the threads of the global pool. For a window's fills
+  // the hand-overs cost more than the filling, so a list opens sooner with one thread than with
+  // one for each core. Nothing else of the program uses the pool.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   QLocale::setDefault(QLocale{QLocale::Spanish});
   if (parts_->spanish.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&parts_->spanish);
