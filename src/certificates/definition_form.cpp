@@ -120,6 +120,18 @@ std::vector<SecuredField> SecuredFields() {
   };
 }
 
+// As the security dialog lists them, which is not window order: the grouping's button comes first.
+std::vector<ControlName> SecuredControls() {
+  return {
+      LGJ::INFORME,     LGJ::TITULO,      LGJ::REFERENCIA, LGJ::FMT_CIR,  "?CallLookup:2",
+      LGJ::NMB_EMI,     LGJ::NIT_EMI,     LGJ::DIR_EMI,    LGJ::PAGADOR,  LGJ::NIT,
+      LGJ::LUGAR,       LGJ::MUNICIPIO,   LGJ::DPTO,       "?CallLookup", LGJ::AGRUPA_RF,
+      LGJ::REL_LAB,     LGJ::REPORT,      LGJ::DATABASE_,  LGJ::NOM_ARH,  LGJ::NRO_COPIAS,
+      LGJ::ESPECIF,     kExportName,      "?LookupFile",   LGJ::FILTRO,   LGJ::ORDEN,
+      LGJ::ROMPIMIENTO, "?LGJ:ESPECIF:2", "?OK",           "?Cancel",
+  };
+}
+
 }  // namespace
 
 void CO2::FRMLGJ() {
@@ -145,6 +157,7 @@ void CO2::FRMLGJ() {
           },
       .has_help = false,
       .secured_fields = SecuredFields(),
+      .secured_controls = SecuredControls(),
       .opened =
           [](WindowManager& window) {
             if (LGJ::PRIMARIO.blank()) LGJ::PRIMARIO = "NVN";

@@ -34,15 +34,13 @@ struct Refusal {
 // The CTI buffer holds the source class throughout, since the window shows it from there.
 class TaxTableCopy {
  public:
-  // The brackets are read this once: what is copied is what the window counted.
+  // The brackets are read this once: what is copied is what the window counted. They are read by
+  // the code that the caller left, so a class that can't be read still has them copied.
   void LoadSource() {
     const std::string code = CTI::CLASE_TIMP;
-    Attempt([&] {
-      Select(CTI::Record, code).Next();
-      for (ResultRows rows = Select(TIM::Record, code); rows.Next();) {
-        brackets_.try_emplace(TIM::LIMITE_INF, TIM::Record.buffer().values);
-      }
-    });
+    if (!Attempt([&] { Select(CTI::Record, code).Next(); })) CTI::Record.Clear();
+    // Half a list would copy only some of the brackets.
+    if (!Attempt([&] { LoadBrackets(code); })) brackets_.clear();
     LOC::MENSAGE_O = brackets_.empty() ? "No hay registroS para duplicar "
                                        : "Se van ha duplicar " + std::to_string(brackets_.size());
   }
@@ -76,6 +74,12 @@ class TaxTableCopy {
   }
 
  private:
+  void LoadBrackets(const std::string& code) {
+    for (ResultRows rows = Select(TIM::Record, code); rows.Next();) {
+      brackets_.try_emplace(TIM::LIMITE_INF, TIM::Record.buffer().values);
+    }
+  }
+
   std::vector<Refusal> WriteUnlessRefused() {
     if (LOC::CLASE_TIMP_D.blank()) return {{"Debe de Indicar la tabla de Impuestos destino"}};
     const SavedBuffer source{CTI::Record};

@@ -26,6 +26,16 @@ class DefinitionForm : public ScreenTest {
     }
     return tabs;
   }
+
+  // The names in a list of the security dialog, which holds more than its page.
+  Texts Names(const ControlName& list) {
+    user.ClickRow(list, 0);
+    Texts names{user.Highlighted(list)};
+    for (user.Hit(KeyCode::Down); user.Highlighted(list) != names.back(); user.Hit(KeyCode::Down)) {
+      names.push_back(user.Highlighted(list));
+    }
+    return names;
+  }
 };
 
 TEST(DefinitionRecords, HaveTheLayoutThatTheAuditTrailKeeps) {
@@ -131,12 +141,15 @@ TEST_F(DefinitionForm, ItsFieldsAreSecuredUnderTheirStoredNames) {
 
   user.Hit(KeyCode::AltF12);
   user.Dismiss("?Yes");
-  user.ClickRow("?FieldList", 0);
-  Texts names;
-  for (int i = 0; i < 30; ++i, user.Hit(KeyCode::Down)) {
-    const std::string name = user.Highlighted("?FieldList");
-    if (names.empty() || names.back() != name) names.push_back(name);
-  }
+  EXPECT_THAT(
+      Names("?ControlList"),
+      ElementsAre("?LGJ:INFORME", "?LGJ:TITULO", "?LGJ:REFERENCIA", "?LGJ:FMT_CIR", "?CallLookup:2",
+                  "?LGJ:NMB_EMI", "?LGJ:NIT_EMI", "?LGJ:DIR_EMI", "?LGJ:PAGADOR", "?LGJ:NIT",
+                  "?LGJ:LUGAR", "?LGJ:MUNICIPIO", "?LGJ:DPTO", "?CallLookup", "?LGJ:AGRUPA_RF",
+                  "?LGJ:REL_LAB", "?LGJ:REPORT", "?LGJ:DATABASE_", "?LGJ:NOM_ARH",
+                  "?LGJ:NRO_COPIAS", "?LGJ:ESPECIF", "?lgj:nom_arh:2", "?LookupFile", "?LGJ:FILTRO",
+                  "?LGJ:ORDEN", "?LGJ:ROMPIMIENTO", "?LGJ:ESPECIF:2", "?OK", "?Cancel"));
+  const Texts names = Names("?FieldList");
   EXPECT_EQ(names.size(), 23U);
   ASSERT_THAT(names, testing::IsSupersetOf({"?LGJ:DATABASE", "?lgj:nom_arh"}));
 

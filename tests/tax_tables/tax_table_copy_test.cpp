@@ -178,6 +178,22 @@ TEST_P(FailingCopy, AFailedReadOfTheTypedTargetOrOfTheSourceIsReported) {
   EXPECT_EQ(user.Shown("?LOC:MENSAGE_O"), "No hay registroS para duplicar");
 }
 
+TEST_P(FailingCopy, ASourceClassThatCannotBeReadStillHasItsBracketsCopied) {
+  user.Open(CO2::BRWIMP);
+  user.Edit(CTI::CLASE_TIMP, "RF");
+  FailWhenSqlHas("SELECT * FROM CTI");
+  user.Press("?Button10");
+  ExpectOneReportOf("SELECT * FROM CTI WHERE CTI.CLASE_TIMP = 'RF'");
+  EXPECT_EQ(user.Shown(CTI::DESCRIPCION), "");
+  EXPECT_EQ(user.Shown("?LOC:MENSAGE_O"), "Se van ha duplicar 2");
+
+  StopFailing();
+  Fill("NU", "Nueva");
+  user.Press("?Button3");
+  EXPECT_THAT(Query("SELECT LIMITE_INF FROM TIM WHERE CLASE_TIMP = 'NU' ORDER BY 1"),
+              ElementsAre("0", "95.1234"));
+}
+
 INSTANTIATE_TEST_SUITE_P(InWindowAndWebBatch, FailingCopy, testing::Values("nomina", "DWEB.EXE "));
 
 }  // namespace
