@@ -127,12 +127,27 @@ TEST_F(Forms, AFailedSaveKeepsTheFormAndItsValues) {
   EXPECT_EQ(user.Shown(TMT::MOTIVO), "Traslado");
 }
 
+// The pair is kept whole or not at all, and its failure is told once.
 TEST_F(Forms, AnAuditRecordThatCannotBeWrittenIsReported) {
-  ChangeConcept();
-  user.Type(CPT::FACTOR, "2,5");
-  FailWhenSqlHas("INTO AUD");
-  user.Press("?OK");
-  EXPECT_THAT(user.Dismiss(), HasSubstr("auditoría"));
+  struct Case {
+    int failing;  // The insert into the trail that fails; 0 for each of them.
+    const char* factor;
+  };
+  for (const Case& test : {Case{0, "2,5"}, Case{2, "3,5"}}) {
+    ChangeConcept();
+    user.Type(CPT::FACTOR, test.factor);
+    int inserts = 0;
+    FailWhen([&](const std::string& sql) {
+      return sql.find("INTO AUD") != std::string::npos &&
+             (++inserts == test.failing || test.failing == 0);
+    });
+    user.Press("?OK");
+    EXPECT_THAT(user.Dismiss(), HasSubstr("auditoría")) << test.failing;
+    EXPECT_TRUE(user.done()) << test.failing;
+    EXPECT_EQ(user.response(), RequestCompleted) << test.failing;
+    StopFailing();
+    EXPECT_THAT(Audit(), IsEmpty()) << test.failing;
+  }
 }
 
 }  // namespace
