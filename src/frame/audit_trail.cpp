@@ -24,12 +24,12 @@ void AuditTrail::Write(const std::string& prefix, const std::string& user, std::
   const std::string after = table_.Image();
   if (Clip(log_setting_).empty() || (after == before_ && request_ != DeleteRecord)) return;
 
-  const auto log = [&](std::string image, std::uint8_t action) {
+  // Each record has the time at which it was made.
+  const auto record = [&](std::string image, std::uint8_t action) {
     image.resize(size, ' ');
-    MAKELOG(log_setting_, prefix, image, action, user, Date::Today(), TimeOfDay());
+    return LogRecord{std::move(image), action, Date::Today(), TimeOfDay()};
   };
-  log(before_, kBeforeImage);
-  log(after, request_);
+  MAKELOG(log_setting_, prefix, {record(before_, kBeforeImage), record(after, request_)}, user);
 }
 
 }  // namespace nomina

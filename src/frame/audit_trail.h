@@ -16,7 +16,8 @@ class AuditTrail {
   // Takes the table's buffer as the before image; for an insert, blanks.
   AuditTrail(const Table& table, Request request);
 
-  // Writes the pair with the buffer as the after image, if the row was deleted or differs.
+  // Writes the pair with the buffer as the after image, if the row was deleted or differs. Both
+  // records are kept or neither.
   void Write() const;
   // The same under another table text and user, with images cut or filled to `size` bytes.
   void Write(const std::string& prefix, const std::string& user, std::size_t size) const;

@@ -1,8 +1,10 @@
 #include "frame/form.h"
 
 #include "catalogs/screens.h"
+#include "classes/screens.h"
 #include "platform/database/file_manager.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/classes.h"
 #include "siblings/kd80/concepts.h"
 #include "support/user.h"
 
@@ -28,6 +30,11 @@ void ConceptForm() {
   });
 }
 
+void TheConcept() {
+  Find(CPT::CPTLLAVE, {"1000"});
+  ConceptForm();
+}
+
 class Forms : public ScreenTest {
  protected:
   Forms() {
@@ -36,14 +43,7 @@ class Forms : public ScreenTest {
         {{"1000", "Sueldo básico", 1.23456, "01"}});
   }
 
-  void ChangeConcept() {
-    user.Open(
-        [] {
-          Find(CPT::CPTLLAVE, {"1000"});
-          ConceptForm();
-        },
-        ChangeRecord);
-  }
+  void ChangeConcept() { user.Open(TheConcept, ChangeRecord); }
 
   static Texts Stored() { return Query("SELECT CONCEPTO, DESCRIPCION, FACTOR, POL_DEF FROM CPT"); }
   static Texts Audit() { return Query("SELECT ARCHIVO, ACCION, USUARIO FROM AUD ORDER BY NUMERO"); }
@@ -103,11 +103,62 @@ TEST_F(Forms, ARequiredEntryCountsBehindATabButNotWhenHidden) {
   EXPECT_EQ(user.response(), RequestCompleted);
 }
 
-TEST_F(Forms, ALockedFieldCannotBeChangedThroughItsButton) {
+TEST_F(Forms, ALockedFieldCannotBeChangedThroughItsButtonsOrTheHistoryKey) {
+  Add({CPC::COMPANIA, CPC::ANO, CPC::MES, CPC::FECHAINI}, {{"01", "2026", "01", Day(2026, 1, 1)}});
+  Add({APT::AUSENCIA, APT::CLAUSULA}, {{"FI", "Una cláusula"}});
   SecureField("CPT", "?CPT:POL_DEF", "SFCNC");
-  ChangeConcept();
-  user.Send({Event::Kind::Pressed, user.window()["?CallLookup"].id});
-  EXPECT_EQ(user.title(), "Concepto");
+  SecureField("CPT", "?CPT:DESCRIPCION", "SFCNC");
+  SecureField("CPC", "?CPC:FECHAINI", "SFCNC");
+
+  struct Case {
+    const char* way;
+    ControlName field;
+    Procedure form;
+    Request request;
+    std::function<void(User&)> act;
+  };
+  // Straight to the window: the user's Press refuses a button that can't be used.
+  const auto press = [](const char* button) {
+    return [button](User& user) { user.Send({Event::Kind::Pressed, user.window()[button].id}); };
+  };
+  const Case cases[]{
+      {"look-up button", CPT::POL_DEF, TheConcept, ChangeRecord, press("?CallLookup")},
+      {"calendar button", CPC::FECHAINI,
+       [] {
+         Find(CPC::CPCLLAVE, {"01", "2026", "01"});
+         CO2::FRMCPC();
+       },
+       ChangeRecord, press("?Button4")},
+      // The history of a form is blank on a new thread, so a restored field would be emptied.
+      {"history key", CPT::DESCRIPCION, TheConcept, ChangeRecord,
+       [](User& user) {
+         user.Send({Event::Kind::Focused, user.window()[CPT::DESCRIPCION].id});
+         user.Hit(KeyCode::History);
+       }},
+      // As a user without rights gets it. A text box takes the focus even then, to be scrolled.
+      {"history key, view only", APT::CLAUSULA,
+       [] {
+         Find(APT::APTLLAVE, {"FI"});
+         CO2::FRMAPT();
+       },
+       ViewRecord,
+       [](User& user) {
+         user.Choose("?CurrentTab", "Clausula");
+         user.Hit(KeyCode::BackTab);
+         EXPECT_EQ(user.focus(), "?APT:CLAUSULA");
+         user.Hit(KeyCode::History);
+       }},
+  };
+  // The window on top, and the field's text if it is there.
+  const auto seen = [&](const ControlName& field) {
+    return user.title() + ": " + (user.window().Has(field) ? user.Shown(field) : "");
+  };
+  for (const Case& test : cases) {
+    user.Open(test.form, test.request);
+    const std::string before = seen(test.field);
+    test.act(user);
+    EXPECT_EQ(seen(test.field), before) << test.way;
+  }
 }
 
 TEST_F(Forms, AFailedSaveKeepsTheFormAndItsValues) {
@@ -127,12 +178,27 @@ TEST_F(Forms, AFailedSaveKeepsTheFormAndItsValues) {
   EXPECT_EQ(user.Shown(TMT::MOTIVO), "Traslado");
 }
 
+// The pair is kept whole or not at all, and its failure is told once.
 TEST_F(Forms, AnAuditRecordThatCannotBeWrittenIsReported) {
-  ChangeConcept();
-  user.Type(CPT::FACTOR, "2,5");
-  FailWhenSqlHas("INTO AUD");
-  user.Press("?OK");
-  EXPECT_THAT(user.Dismiss(), HasSubstr("auditoría"));
+  struct Case {
+    int failing;  // The insert into the trail that fails; 0 for each of them.
+    const char* factor;
+  };
+  for (const Case& test : {Case{0, "2,5"}, Case{2, "3,5"}}) {
+    ChangeConcept();
+    user.Type(CPT::FACTOR, test.factor);
+    int inserts = 0;
+    FailWhen([&](const std::string& sql) {
+      return sql.find("INTO AUD") != std::string::npos &&
+             (++inserts == test.failing || test.failing == 0);
+    });
+    user.Press("?OK");
+    EXPECT_THAT(user.Dismiss(), HasSubstr("auditoría")) << test.failing;
+    EXPECT_TRUE(user.done()) << test.failing;
+    EXPECT_EQ(user.response(), RequestCompleted) << test.failing;
+    StopFailing();
+    EXPECT_THAT(Audit(), IsEmpty()) << test.failing;
+  }
 }
 
 }  // namespace

@@ -37,6 +37,19 @@ std::string LEERSFC(const std::string& prefix, const std::string& control,
 void MAKELOG(const std::string& tag, const std::string& prefix, const std::string& image,
              std::uint8_t action, const std::string& user, Date date, const std::string& time);
 
+// A record for the form of MAKELOG that writes several.
+struct LogRecord {
+  std::string image;
+  std::uint8_t action = 0;
+  Date date;
+  std::string time;
+};
+
+// Writes all the records or none, so that no after image is kept without its before image, and
+// tells the user once when they could not be written.
+void MAKELOG(const std::string& tag, const std::string& prefix,
+             const std::vector<LogRecord>& records, const std::string& user);
+
 // Shows the stored help document or, without one, what the calling window says of itself.
 void O_TRAERTF(const std::string& document, const std::string& application,
                const std::string& module, const std::string& procedure);

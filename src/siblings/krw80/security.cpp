@@ -18,6 +18,18 @@ std::string Answer(const Key& key, const Row& values, const std::vector<Field>& 
   return answer;
 }
 
+void StoreLog(const std::string& tag, const std::string& prefix, const LogRecord& record,
+              const std::string& user) {
+  AUD::ETIQUETA = tag;
+  AUD::ARCHIVO = prefix;
+  AUD::ACCION = record.action;
+  AUD::USUARIO = user;
+  AUD::FECHA = record.date;
+  AUD::HORA = record.time;
+  AUD::IMAGEN = Bytes{record.image};
+  Access(AUD::Record).Insert();
+}
+
 }  // namespace
 
 void KRW80::FindRights(const std::string& application, const std::string& procedure,
@@ -64,16 +76,17 @@ std::string LEERSFC(const std::string& prefix, const std::string& control,
 
 void MAKELOG(const std::string& tag, const std::string& prefix, const std::string& image,
              std::uint8_t action, const std::string& user, Date date, const std::string& time) {
-  AUD::ETIQUETA = tag;
-  AUD::ARCHIVO = prefix;
-  AUD::ACCION = action;
-  AUD::USUARIO = user;
-  AUD::FECHA = date;
-  AUD::HORA = time;
-  AUD::IMAGEN = Bytes{image};
+  MAKELOG(tag, prefix, {{image, action, date, time}}, user);
+}
+
+void MAKELOG(const std::string& tag, const std::string& prefix,
+             const std::vector<LogRecord>& records, const std::string& user) {
   try {
-    Access(AUD::Record).Insert();
+    Transaction transaction;
+    for (const LogRecord& record : records) StoreLog(tag, prefix, record, user);
+    transaction.Commit();
   } catch (const DataError& error) {
+    // Out of the transaction's scope, so that nothing stays open while the message waits.
     Message("El cambio se guardó, pero no se pudo escribir su registro de auditoría.|" +
                 error.text() + "||Detalle: " + error.server_text(),
             "Auditoría", Icon::Stop);
