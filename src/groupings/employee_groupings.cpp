@@ -110,6 +110,7 @@ void CO2::BRWAGR() {
 void CO2::SLCAGR() {
   RunBrowse({
       .security_name = "Co2:SlcAGR",
+      .help_name = "Co2:BrwAGR",  // The browse's, which it copies.
       .title = "Consulta de Agrupaciones por Dato",
       .body = {Line({List(Groupings({})), List(Values({}))})},
   });
