@@ -93,7 +93,7 @@ Item EmployeeTab() {
       {
           Entry("Agrupación :", OGR::AGRUPACION, "@s20").ReadOnly(),
           Entry("Dato :", OGR::DATO, "@s20").ReadOnly(),
-          MemberEntry(OGR::OFICIO, "@s12").Tip(kMemberTip).Then({MemberName()}),
+          MemberEntry(OGR::OFICIO, "@s12").Tip(kMemberTip).Then({MemberName("@s30")}),
       });
 }
 

@@ -88,7 +88,7 @@ TEST_F(Groupings, AHierarchyIsBuiltFromTheTopAndAudited) {
     user.Press("?Insert:2");
     EXPECT_EQ(user.Shown("?GLO:APENMB"), "");
     user.Type(OGR::OFICIO, "E2");
-    EXPECT_EQ(user.Shown("?GLO:APENMB"), "Fernández de la Concepción María de");
+    EXPECT_EQ(user.Shown("?GLO:APENMB"), "Fernández de la Concepción Mar");
     user.Press("?OK");
   }
   EXPECT_THAT(user.Dismiss(), HasSubstr("Ya existe"));
