@@ -108,6 +108,7 @@ void RunEmployeeLookup(EmployeeLookup lookup) {
       .table = lookup.table,
       .status = kStatus,
       .range = lookup.range,
+      .primed = lookup.primed,
       .orders = lookup.orders,
       .each_row = [&] { ReadName(lookup); },
       .columns = lookup.columns,
@@ -130,6 +131,7 @@ void RunEmployeeLookup(EmployeeLookup lookup) {
           [&](WindowManager& window) {
             settings = ReadVisibilitySettings(lookup.variable_prefix);
             BuildEmployeeFilter(window, lookup, settings);
+            for (const Range::Bound& bound : lookup.primed) bound.field.Set(bound.value());
           },
   });
 }

@@ -24,6 +24,8 @@ struct EmployeeLookup {
   std::string query_family = "EMP";
 
   std::string condition;  // Its own, in SQL.
+  // What the condition holds at one value: in the buffer from the opening on, even with no row.
+  std::vector<Range::Bound> primed;
   Range range;
   bool has_company_rule = true;
 

@@ -39,6 +39,12 @@ std::string PayrollCondition() {
   return "CLASE_NOM = " + FNSQLFMT(GLO::CLASE_NOM) + " AND TIPO_NOM = " + FNSQLFMT(GLO::TIPO_NOM);
 }
 
+// The payroll of the condition, as the globals held it when the look-up opened.
+std::vector<Range::Bound> Payroll() {
+  return {{EMP::TIPO_NOM, [type = GLO::TIPO_NOM] { return type; }},
+          {EMP::CLASE_NOM, [kind = GLO::CLASE_NOM] { return kind; }}};
+}
+
 // The columns that most of the lists start with, and then the others.
 std::vector<Column> UsualColumnsAnd(const std::vector<Column>& others,
                                     const Table& table = EMP::Record) {
@@ -146,6 +152,7 @@ void CO2::SLCEMP_NOM() {
       .title = "Consulta de Empleados por Nómina Apellido",
       .query_family = "Co2:SlcEMP_NOM",
       .condition = PayrollCondition(),
+      .primed = Payroll(),
       .above = {Line({
           Display(
               "Tipo de Nómina :", [type = GLO::TIPO_NOM] { return type; }, "@s2")
@@ -200,6 +207,7 @@ void CO2::SLCEMPN() {
       .security_name = "co2:SlcEMPn",
       .title = "Consultar Empleados por Nomina",
       .condition = PayrollCondition(),
+      .primed = Payroll(),
       .orders = {ByCode(), BySurnameInPayrollClass(), ByDocument()},
       .columns = UsualColumnsAnd({
           {"Area", EMP::AREA, "@s20"},

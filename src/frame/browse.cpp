@@ -42,7 +42,8 @@ void ApplyUpdateRights(Screen& screen) {
 
 void RunBrowse(BrowseDeclaration browse) {
   OpenScreen(browse.security_name, [&](const Admission& admission) {
-    browse.buttons.insert(browse.buttons.end(), {Stretch(), CloseButton(), HelpButton()});
+    const std::string& help = browse.help_name.empty() ? browse.security_name : browse.help_name;
+    browse.buttons.insert(browse.buttons.end(), {Stretch(), CloseButton(), HelpButton(help)});
     browse.body.push_back(Buttons(std::move(browse.buttons)));
     Screen screen{admission, browse.title, std::move(browse.body)};
     screen.status = browse.status;

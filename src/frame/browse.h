@@ -12,6 +12,8 @@ namespace nomina {
 // look-up when it is opened with SelectRecord.
 struct BrowseDeclaration {
   std::string security_name;
+  // Where "Ayuda" shows a document filed under another name.
+  std::string help_name;
   std::string title;
   std::string status;
   Items body;     // Its lists, and whatever stands around them.

@@ -17,8 +17,8 @@ bool CheckProcedureAccess(const std::string& security_name) {
   return O_VERIFI(KRW::USUARIO, KRW::APLICACION, security_name);
 }
 
-void ShowHelp(const Window& window) {
-  O_TRAERTF(DocumentName(window.name), KRW::APLICACION, kModule, window.name);
+void ShowHelp(const std::string& help_name, const Window& window) {
+  O_TRAERTF(DocumentName(help_name), KRW::APLICACION, kModule, window.name);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ Screen::Screen(const Admission& admission, std::string title, Items body)
       rights{admission.rights} {
   name = admission.security_name;
   ModuleTranslator.TranslateWindow(*this);
-  OnKey(KeyCode::AltF11, ShowHelp);
+  OnKey(KeyCode::AltF11, [](WindowManager& window) { ShowHelp(window.name, window); });
   OnKey(KeyCode::AltF12, [this](WindowManager&) { DefineProcedureSecurity(); });
 }
 
@@ -96,7 +96,12 @@ void Screen::DefineProcedureSecurity() {
   }
 }
 
-Item HelpButton() { return Button("?Help", "Ayuda", ShowHelp).WithIcon(Icon::Help).SkipsTyping(); }
+Item HelpButton(std::string help_name) {
+  const auto show = [help_name = std::move(help_name)](WindowManager& window) {
+    ShowHelp(help_name, window);
+  };
+  return Button("?Help", "Ayuda", show).WithIcon(Icon::Help).SkipsTyping();
+}
 
 Item CalendarButton(std::string name) {
   const auto pick_date = [name](WindowManager& window) {

@@ -120,7 +120,7 @@ Item EmployeeTab() {
           MemberEntry(ASE::EMPLEADO, "@s21")
               .Tip(kEmployeeTip)
               .Check(WithinSelfService(ASE::EMPLEADO, "ASE")),
-          MemberName().Prompt("Nombre :"),
+          MemberName("@s35").Prompt("Nombre :"),
           Entry("Porcentaje :", ASE::PORCENT, "@n6.2").Tip("Porcentaje que se aplica al empleado"),
           Entry("Valor Fijo :", ASE::VR_FIJO, "@n14.2").Tip("Valor que se aplica al empleado"),
           Spin("Condicionador Periodo:", ASE::COND_PER, "@n2", 0, 10).Tip("Un número de 0 a 10"),

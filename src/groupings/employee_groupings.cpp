@@ -93,7 +93,7 @@ Item EmployeeTab() {
       {
           Entry("Agrupación :", OGR::AGRUPACION, "@s20").ReadOnly(),
           Entry("Dato :", OGR::DATO, "@s20").ReadOnly(),
-          MemberEntry(OGR::OFICIO, "@s12").Tip(kMemberTip).Then({MemberName()}),
+          MemberEntry(OGR::OFICIO, "@s12").Tip(kMemberTip).Then({MemberName("@s30")}),
       });
 }
 
@@ -110,6 +110,7 @@ void CO2::BRWAGR() {
 void CO2::SLCAGR() {
   RunBrowse({
       .security_name = "Co2:SlcAGR",
+      .help_name = "Co2:BrwAGR",  // The browse's, which it copies.
       .title = "Consulta de Agrupaciones por Dato",
       .body = {Line({List(Groupings({})), List(Values({}))})},
   });

@@ -1,5 +1,7 @@
 #include "groupings/members.h"
 
+#include <utility>
+
 #include "employee_lookups/screens.h"
 #include "platform/database/file_manager.h"
 #include "siblings/kd80/employees.h"
@@ -49,7 +51,7 @@ Item MemberEntry(const Field& code, Picture picture) {
   return entry;
 }
 
-Item MemberName() { return Display(APENMB, "@s35"); }
+Item MemberName(Picture picture) { return Display(APENMB, std::move(picture)); }
 
 void TakeMemberName(const Field& code) {
   APENMB = !code.blank() && Find(EMP::EMPLLAVE, {code}) ? EmployeeName() : "";

@@ -21,7 +21,8 @@ Column PayrollColumn();
 // A form's entry for the member, checked against the employees.
 Item MemberEntry(const Field& code, Picture picture);
 // Shows the name that was last taken: by the entry when a code stands, or by the form as it opens.
-Item MemberName();
+// The name is kept whole, whatever part of it the picture shows.
+Item MemberName(Picture picture);
 void TakeMemberName(const Field& code);
 
 }  // namespace nomina

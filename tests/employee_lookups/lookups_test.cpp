@@ -151,6 +151,23 @@ TEST_F(Lookups, TheChosenEmployeeArrivesInTheLookupsOwnBuffer) {
   EXPECT_EQ(buffers, "||9| ");
 }
 
+TEST_F(Lookups, ALookUpByPayrollLeavesThePayrollInTheBufferEvenWithNoEmployee) {
+  AddEmployees({}, {{"1", "Acosta", "Ana"}});
+  Query("UPDATE EMP SET TIPO_NOM = 'ME'");  // Of the class asked for, but not of the type.
+  for (const Procedure screen : {CO2::SLCEMP_NOM, CO2::SLCEMPN}) {
+    std::string payroll;
+    OpenLookup([&payroll, screen] {
+      EMP::EMPLEADO = "1";
+      screen();
+      payroll = Join({EMP::TIPO_NOM, EMP::CLASE_NOM}, "|");
+    });
+    EXPECT_THAT(user.Codes(), IsEmpty());
+    for (int tab = 0; tab < 3; ++tab) user.Hit(KeyCode::NextTab);
+    user.Press("?Close");
+    EXPECT_EQ(payroll, "QU|OP");
+  }
+}
+
 TEST_F(Lookups, ThePhotoAndTheSeniorityAreTheHighlightedEmployees) {
   AddEmployees({EMP::F_ANTIGUEDAD},
                {{"1", "A", "", Date{Date::Today().day_number - 803}}, {"2", "B"}, {"3", "C"}});

@@ -14,7 +14,9 @@ class Associations : public ScreenTest {
  protected:
   Associations() {
     Add({EMP::EMPLEADO, EMP::APELLIDO, EMP::NOMBRE, EMP::TIPO_NOM, EMP::CLASE_NOM},
-        {{"E1", "Muñoz", "Ana", "QU", "OP"}, {"E2", "Ortiz", "Raúl", "MENS", "AD"}});
+        {{"E1", "Muñoz", "Ana", "QU", "OP"},
+         {"E2", "Ortiz", "Raúl", "MENS", "AD"},
+         {"E3", "Fernández de la Concepción", "María de los Ángeles", "QU", "OP"}});
     Add({CPT::CONCEPTO, CPT::DESCRIPCION}, {{"10", "Ahorro"}, {"20", "Cuota"}});
     Add(ASO::Record.fields(), {{"FOND", "Fondo"}, {"SIND", "Sindicato"}, {"VACA", "Vacía"}});
     Add(ASCP::Record.fields(), {{"FOND", "10"}, {"FOND", "20"}, {"FOND", "99"}, {"SIND", "20"}});
@@ -136,6 +138,8 @@ TEST_F(Associations, AnEmployeeJoinsTheHighlightedConceptOnce) {
   user.Press("?OK");
   EXPECT_THAT(user.Dismiss(), HasSubstr("Ya existe"));
 
+  user.Type(ASE::EMPLEADO, "E3");
+  EXPECT_EQ(user.Shown("?GLO:APENMB"), "Fernández de la Concepción María de");
   user.Edit(ASE::EMPLEADO, "E2");
   user.Press("?CallLookup");
   user.Hit(KeyCode::Escape);

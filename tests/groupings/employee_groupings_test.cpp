@@ -1,7 +1,9 @@
 #include "groupings/screens.h"
 #include "host/needs.h"
 #include "siblings/kd80/employees.h"
+#include "siblings/kd80/globals.h"
 #include "siblings/kd80/groupings.h"
+#include "siblings/kd80/security.h"
 #include "support/user.h"
 
 namespace nomina {
@@ -86,7 +88,7 @@ TEST_F(Groupings, AHierarchyIsBuiltFromTheTopAndAudited) {
     user.Press("?Insert:2");
     EXPECT_EQ(user.Shown("?GLO:APENMB"), "");
     user.Type(OGR::OFICIO, "E2");
-    EXPECT_EQ(user.Shown("?GLO:APENMB"), "Fernández de la Concepción María de");
+    EXPECT_EQ(user.Shown("?GLO:APENMB"), "Fernández de la Concepción Mar");
     user.Press("?OK");
   }
   EXPECT_THAT(user.Dismiss(), HasSubstr("Ya existe"));
@@ -146,6 +148,19 @@ TEST_F(Groupings, TheLookUpChangesNothingAndAnswersWithAGrouping) {
   user.Press("?Select:2");
   EXPECT_EQ(user.response(), RequestCompleted);
   EXPECT_EQ(chosen, "Talla");
+}
+
+// Its "Ayuda" is the browse's, while Alt+F11 shows what the security dialog keeps under its own
+// name.
+TEST_F(Groupings, TheLookUpSharesTheBrowsesHelp) {
+  Add(AYU::Record.fields(), {{KRW::APLICACION, "Co2_BrwAGR", "Agrupaciones y sus datos."},
+                             {KRW::APLICACION, "Co2_SlcAGR", "Solo de la consulta."}});
+  user.Open(CO2::SLCAGR);
+  user.Press("?Help");
+  EXPECT_EQ(user.Shown("?Text"), "Agrupaciones y sus datos.");
+  user.Press("?Close");
+  user.Hit(KeyCode::AltF11);
+  EXPECT_EQ(user.Shown("?Text"), "Solo de la consulta.");
 }
 
 TEST_F(Groupings, TheHostTakesNoParentFromAnEmptyListOfValues) {

@@ -265,6 +265,7 @@ int BrowseClass::Scroll(int rows) {
 void BrowseClass::PrimeRange() const {
   declaration_.table.Clear();
   for (const Limit& limit : view_.range()) limit.field.Set(limit.value);
+  for (const Range::Bound& bound : declaration_.primed) bound.field.Set(bound.value());
 }
 
 void BrowseClass::RestoreBuffers() {

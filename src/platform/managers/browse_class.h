@@ -14,7 +14,7 @@ namespace nomina {
 inline constexpr std::array kUpdateRequests{InsertRecord, ChangeRecord, DeleteRecord};
 
 // A list over a table. It holds one page, and keeps the highlighted row in the table's buffer; with
-// no row, the buffer holds only the range.
+// no row, the buffer holds only the range and the primed fields.
 class BrowseClass : public PagedList {
  public:
   BrowseClass(WindowManager& window, ListDeclaration declaration);

@@ -56,6 +56,9 @@ struct ListDeclaration {
   const Table& table;
   std::string status;
   Range range;
+  // Fields that its condition, rather than its range, holds at one value. The buffer has them as it
+  // has the range's: while the list has no row, and in a row inserted from it.
+  std::vector<Range::Bound> primed;
   // Asked with each row in the buffer. An SQL condition is cheaper: see BrowseClass::Restrict.
   Condition filter;
   std::vector<SortOrder> orders;

@@ -187,10 +187,8 @@ class QueryListVisual {
     saved().SetRows(std::move(names));
   }
 
-  void Store(const INIClass::Section& queries) {
-    if (!query_.settings.Write(query_.family, queries)) {
-      Warn("No se pudo escribir el archivo de configuración.");
-    }
+  void Stored(bool written) {
+    if (!written) Warn("No se pudo escribir el archivo de configuración.");
     ListSaved();
   }
 
@@ -207,9 +205,7 @@ class QueryListVisual {
         !Confirm("Ya hay una búsqueda «" + name + "».|¿Desea reemplazarla?", kCaption)) {
       return;
     }
-    INIClass::Section queries = query_.settings.Read(query_.family);
-    queries[name] = Saved(*conditions);
-    Store(queries);
+    Stored(query_.settings.Write(query_.family, name, Saved(*conditions)));
   }
 
   void Load() {
@@ -229,9 +225,7 @@ class QueryListVisual {
   void Delete() {
     const std::optional name = HighlightedName();
     if (!name || !Confirm("¿Desea borrar la búsqueda «" + *name + "»?", kCaption)) return;
-    INIClass::Section queries = query_.settings.Read(query_.family);
-    queries.erase(*name);
-    Store(queries);
+    Stored(query_.settings.Remove(query_.family, *name));
   }
 
   const QueryListClass& query_;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace nomina {
 
-// A settings file of "[section]" and "name=value" lines. What can't be read counts as not set.
+// A settings file of "[section]" and "name=value" lines; section names are the same in any case.
+// What can't be read counts as not set. A change rewrites only the lines of its entry, so that
+// comments, other lines and the sections' own spelling stay as they were.
 class INIClass {
  public:
   using Section = std::map<std::string, std::string>;
@@ -13,11 +16,14 @@ class INIClass {
   explicit INIClass(std::string file) : file_{std::move(file)} {}
 
   Section Read(const std::string& section) const;
-  // Replaces the section. False, with the file as it was, when it can't be written.
-  [[nodiscard]] bool Write(const std::string& section, const Section& entries) const;
+  // False, with the file as it was, when it can't be written.
+  [[nodiscard]] bool Write(const std::string& section, const std::string& name,
+                           const std::string& value) const;
+  [[nodiscard]] bool Remove(const std::string& section, const std::string& name) const;
 
  private:
-  std::map<std::string, Section> ReadAll() const;
+  [[nodiscard]] bool Change(const std::string& section, const std::string& name,
+                            const std::optional<std::string>& value) const;
 
   std::string file_;
 };
