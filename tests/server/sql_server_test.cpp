@@ -103,10 +103,63 @@ TEST(SqlServer, GetsAStatementAsItStandsAndEveryCharacterOfItsLiterals) {
 }
 
 TEST(SqlServer, GetsNoSecondStatementEvenWithoutASemicolon) {
-  for (const char* sql : {"SELECT 1 DELETE FROM EMP", "SELECT 1delete FROM EMP", "SELECT 'a'exec X",
-                          "SELECT 1 --\rDROP TABLE EMP"}) {
+  for (const char* sql : {
+           "SELECT 1 DELETE FROM EMP",
+           "SELECT 1delete FROM EMP",
+           "SELECT 'a'exec X",
+           "SELECT 1 --\rDROP TABLE EMP",
+           "SELECT 1 SELECT 2",
+           "SELECT 1SELECT 2",
+           "SELECT [a]SELECT 2",
+           "SELECT * FROM TMT SELECT * INTO X FROM USR",
+           "SELECT 1 SET XACT_ABORT ON",
+           "SELECT 1 IF 1=1 SELECT 2",
+           "SELECT 1 WITH X AS (SELECT 1) SELECT * FROM X",
+           "SELECT 1 PRINT 'a'",
+           "SELECT 1 RAISERROR('a', 16, 1)",
+           "SELECT 1 DECLARE C CURSOR FOR SELECT 2",
+           "SELECT 1 WAITFOR DELAY '00:10'",
+           "SELECT 1 GOTO A",
+           "SELECT 1 BEGIN SELECT 2 END",
+           "SELECT 1 FETCH NEXT FROM C",
+           "SELECT 1 ENABLE TRIGGER ALL ON DATABASE",
+           // A parenthesis after a whole expression, name or alias begins a statement.
+           "SELECT 1 (SELECT 2)",
+           "SELECT A FROM EMP ((SELECT 2))",
+           "SELECT A X ((SELECT 2))",
+           "SELECT 1.A ((SELECT 2))",
+           "SELECT * FROM MASTER..SYSDATABASES (SELECT 2)",
+           "SELECT CASE A WHEN 1 THEN 2 END (SELECT 2)",
+           "A IN ('1') (SELECT 2)",
+           // A SELECT that is not the INSERT's rows, nor after a UNION.
+           "INSERT INTO AGC VALUES ('A', 'B') SELECT 2",
+           "INSERT INTO AGC SELECT 'A', 'B' SELECT 2",
+           "UPDATE EMP SET A = 1 SET XACT_ABORT ON",
+           "DESTINO IN(SELECT MONEDA FROM MND) SELECT 2",
+       }) {
     EXPECT_EQ(FailureOf([&] { SqlServerDialect{}.Translate(sql); }), DataError::Kind::Rejected)
         << sql;
+  }
+}
+
+// What begins a statement also stands within one: none of these is refused.
+TEST(SqlServer, GetsEveryPartOfOneStatement) {
+  for (const char* sql : {
+           "SELECT A FROM AGC UNION SELECT B FROM CAD UNION ALL SELECT 1 EXCEPT SELECT 2",
+           "SELECT 1 UNION (SELECT 2) INTERSECT ((SELECT 2))",
+           "(SELECT 1) UNION SELECT 2",
+           "INSERT INTO HSL (EMPLEADO, SALARIO) SELECT EMPLEADO, CASE A WHEN 'IN' THEN 1 ELSE "
+           "CASE B WHEN 'N1' THEN 2 END END FROM EMP UNION SELECT '1', 2",
+           "UPDATE EMP SET F_ULT_SALARIO = F_INGRESO, CNSHSL = (SELECT HSL.CNSHSL FROM HSL WHERE "
+           "HSL.EMPLEADO = EMP.EMPLEADO)",
+           "SELECT * FROM (SELECT A FROM X) Y JOIN (SELECT B FROM Z) W ON 1 = 1 CROSS APPLY "
+           "(SELECT 1 AS C) V ORDER BY (SELECT NULL) OFFSET 10 ROWS FETCH NEXT 5 ROWS ONLY",
+           "SELECT TOP ((SELECT 1)) A FROM EMP WITH (NOLOCK) WHERE A = ANY (SELECT 1)",
+           "EXISTS (SELECT 1 FROM CIA WHERE CIA.COMPANIA = EMP.CDGCIA) AND NOT EXISTS(SELECT 2)",
+           "ISNULL((SELECT MAX(A) FROM X), 0) > dbo.F((SELECT 1)) OR COALESCE((SELECT 1), 2) = 1",
+           "A = 0xADD",
+       }) {
+    EXPECT_NO_THROW(SqlServerDialect{}.Translate(sql)) << sql;
   }
 }
 
