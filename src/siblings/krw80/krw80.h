@@ -33,11 +33,7 @@ std::string LEERSFL(const std::string& prefix, int flag);                   // 1
 std::string LEERSFC(const std::string& prefix, const std::string& control,
                     const std::string& group);  // 20 + 5
 
-// Writes one audit record, or tells the user that it could not.
-void MAKELOG(const std::string& tag, const std::string& prefix, const std::string& image,
-             std::uint8_t action, const std::string& user, Date date, const std::string& time);
-
-// A record for the form of MAKELOG that writes several.
+// An audit record: a row's image, and what was done to it when.
 struct LogRecord {
   std::string image;
   std::uint8_t action = 0;

@@ -74,11 +74,6 @@ std::string LEERSFC(const std::string& prefix, const std::string& control,
                 {SFC::SFCPROMPT, SFC::SFCNC, SFC::SFCNR, SFC::SFCSR, SFC::SFCNV, SFC::SFCNM});
 }
 
-void MAKELOG(const std::string& tag, const std::string& prefix, const std::string& image,
-             std::uint8_t action, const std::string& user, Date date, const std::string& time) {
-  MAKELOG(tag, prefix, {{image, action, date, time}}, user);
-}
-
 void MAKELOG(const std::string& tag, const std::string& prefix,
              const std::vector<LogRecord>& records, const std::string& user) {
   try {
