@@ -8,6 +8,7 @@ namespace nomina {
 void CO2::BRWEMB() {
   RunBrowse({
       .security_name = "Co2:BrwEMB",
+      .help_name = "zuk:BrwEMB",  // Where its help has always been filed.
       .title = "Clases de Embargo",
       .body = {List({
           .table = EMB::Record,
@@ -25,6 +26,7 @@ void CO2::FRMEMB() {
   };
   RunForm({
       .security_name = "Co2:FrmEMB",
+      .help_name = "zuk:FrmEMB",
       .title = "Registro de Clases de Embargo",
       .table = EMB::Record,
       .body = {Tab("General", general)},

@@ -123,6 +123,7 @@ void RunEmployeeLookup(EmployeeLookup lookup) {
 
   RunBrowse({
       .security_name = lookup.security_name,
+      .help_name = lookup.help_name,
       .title = lookup.title,
       .status = kStatus,
       .body = Body(lookup, std::move(list)),

@@ -18,6 +18,7 @@ enum class Photo {
 
 struct EmployeeLookup {
   std::string security_name;
+  std::string help_name;  // Where it isn't the security name.
   std::string title;
   const Table& table = EMP::Record;
   std::string variable_prefix = "Emp";

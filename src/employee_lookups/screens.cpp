@@ -117,7 +117,8 @@ Items GeneralDetails(const Table& table) {
   return {Stack(std::move(placement)), Group("Estructura Administrativa", {std::move(structure)})};
 }
 
-void RunGeneralLookup(std::string security_name, const Table& table, std::string variable_prefix) {
+void RunGeneralLookup(std::string security_name, const Table& table, std::string variable_prefix,
+                      std::string help_name = {}) {
   // Taken at once, so that a look-up opened beside this one doesn't inherit them.
   const std::string classification{Clip(std::exchange(GLO::CLASIFICAEMP, {}))};
   const std::string value{Clip(std::exchange(GLO::DESDEEMP, {}))};
@@ -126,6 +127,7 @@ void RunGeneralLookup(std::string security_name, const Table& table, std::string
 
   RunEmployeeLookup({
       .security_name = std::move(security_name),
+      .help_name = std::move(help_name),
       .title = std::move(title),
       .table = table,
       .variable_prefix = std::move(variable_prefix),
@@ -144,7 +146,8 @@ void RunGeneralLookup(std::string security_name, const Table& table, std::string
 
 void CO2::SLCEMP() { RunGeneralLookup("co2:SlcEMP", EMP::Record, "Emp"); }
 
-void CO2::SLCA_EMP() { RunGeneralLookup("co2:SlcA_EMP", A_EMP::Record, "A_EMP"); }
+// The same window as the general look-up's, and so the same help.
+void CO2::SLCA_EMP() { RunGeneralLookup("co2:SlcA_EMP", A_EMP::Record, "A_EMP", "co2:SlcEMP"); }
 
 void CO2::SLCEMP_NOM() {
   RunEmployeeLookup({

@@ -19,6 +19,8 @@ struct ActionTexts {
 // the row's own code are required.
 struct FormDeclaration {
   std::string security_name;
+  // Where "Ayuda" shows a document filed under another name.
+  std::string help_name;
   std::string title;
   std::string status;
   ActionTexts actions;

@@ -1,7 +1,10 @@
 #include "siblings/krw80/krw80.h"
 
 #include "catalogs/screens.h"
+#include "classes/screens.h"
+#include "employee_lookups/screens.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/globals.h"
 #include "siblings/kd80/security.h"
 #include "support/user.h"
 
@@ -55,6 +58,27 @@ TEST_F(Krw80, WithoutADocumentHelpTellsTheScreensOwnPromptsAndKeys) {
   EXPECT_THAT(
       user.Shown("?Text"), HasSubstr("Motivo : Código de Motivos de Aumento (obligatorio)"));
   EXPECT_THAT(user.Shown("?Text"), HasSubstr("Esc"));
+}
+
+// A few screens file their "Ayuda" under another screen's name, or an older one.
+TEST_F(Krw80, AyudaShowsTheDocumentThatItsScreenIsFiledUnder) {
+  const struct {
+    Procedure screen;
+    Request request;
+    const char* document;
+  } cases[] = {
+      {CO2::SLCA_EMP, NoRequest, "co2_SlcEMP"},
+      {CO2::BRWEMB, NoRequest, "zuk_BrwEMB"},
+      {CO2::FRMEMB, InsertRecord, "zuk_FrmEMB"},
+      {CO2::FRMTMT, InsertRecord, "Co2_FrmTMT"},
+  };
+  for (const auto& [screen, request, document] : cases) {
+    SCOPED_TRACE(document);
+    Add(AYU::Record.fields(), {{KRW::APLICACION, document, std::string{"Ayuda de "} + document}});
+    user.Open(screen, request);
+    user.Press("?Help");
+    EXPECT_EQ(user.Shown("?Text"), std::string{"Ayuda de "} + document);
+  }
 }
 
 TEST_F(Krw80, TheDatePickerAnswersTheDateGivenWhenCancelled) {
