@@ -1,5 +1,7 @@
 #include "siblings/kd80/classes.h"
 
+#include <QRadioButton>
+
 #include "desktop/desktop_fixture.h"
 #include "host/menus.h"
 #include "siblings/kd80/employees.h"
@@ -85,6 +87,25 @@ TEST_F(ClassScreens, NothingMovesWhenARuleShowsAControl) {
   EXPECT_EQ(Places(*Active(), controls), before);
   Hit(Qt::Key_Up);
   ASSERT_TRUE(Find("?CMP:FACTOR_I")->isVisible());
+  EXPECT_EQ(Places(*Active(), controls), before);
+}
+
+TEST_F(ClassScreens, NothingMovesWhenTheIncapacitySalaryHidesItsAverage) {
+  Launch("CO2:FRMINC");
+  const std::vector controls{"?INC:PORCENT", "?INC:SAL_INC", "?CurrentTab", "?OK"};
+  const std::vector<QRect> before = Places(*Active(), controls);
+  ASSERT_TRUE(Find("?INC:N_DIAS")->isVisible());
+
+  const auto choose = [](const QString& salary) {
+    for (auto* option : Find("?INC:SAL_INC")->findChildren<QRadioButton*>()) {
+      if (option->text() == salary) QTest::mouseClick(option, Qt::LeftButton);
+    }
+  };
+  choose("Basico del Empleado");
+  ASSERT_FALSE(Find("?INC:N_DIAS")->isVisible());
+  EXPECT_EQ(Places(*Active(), controls), before);
+  choose("Mes (Promedio Mes anterior)");
+  ASSERT_TRUE(Find("?INC:N_DIAS")->isVisible());
   EXPECT_EQ(Places(*Active(), controls), before);
 }
 
