@@ -88,15 +88,21 @@ class CellDelegate : public QStyledItemDelegate {
 
     QString text = index.data().toString();
     if (text.isEmpty()) return;
-    const int alignment = index.data(Qt::TextAlignmentRole).toInt();
+    const bool is_number = (index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0;
     const QRect room = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
-    if (RoomFor(text, option.fontMetrics) > room.width()) {
+    const QFontMetrics& font = option.fontMetrics;
+    int width = RoomFor(text, font);
+    if (width > room.width()) {
       // Part of a number would read as another number.
-      const bool is_number = (alignment & Qt::AlignRight) != 0;
-      text = is_number ? "###" : option.fontMetrics.elidedText(text, Qt::ElideRight, room.width());
+      text = is_number ? "###" : font.elidedText(text, Qt::ElideRight, room.width());
+      width = RoomFor(text, font);
     }
+    // Placed by hand, since a cell's text is one line that fits: laying it out in its rectangle
+    // costs most of a list's painting.
+    const int left = is_number ? room.right() + 1 - width : room.left();
+    const int baseline = room.top() + (room.height() - font.height()) / 2 + font.ascent();
     painter->setPen(option.palette.color(strong ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(room, alignment | Qt::TextSingleLine, text);
+    painter->drawText(QPoint{left, baseline}, text);
   }
 };
 
