@@ -205,6 +205,8 @@ class ListView : public ControlView {
     if (page != model_->page()) {
       model_->Show(page);
       fitter_->Widen(page);
+      // Laid out now: left to the painting, it asks for a second painting of the whole page.
+      table_->doItemsLayout();
     }
     table_->setAccessibleName(Qs(control.status.empty() ? window.title : control.status));
     table_->selectionModel()->setCurrentIndex(
