@@ -52,6 +52,8 @@ void Clerk::WaitFor(const char* control) {
 }
 
 QWidget& Clerk::window() const {
+  // A new window may take a moment more to get the keyboard.
+  for (int tries = 0; tries < 1000 && QApplication::activeWindow() == nullptr; ++tries) Settle();
   if (QApplication::activeWindow() == nullptr) throw std::runtime_error{"No window is open"};
   return *QApplication::activeWindow();
 }
