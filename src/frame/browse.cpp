@@ -42,8 +42,8 @@ void ApplyUpdateRights(Screen& screen) {
 
 void RunBrowse(BrowseDeclaration browse) {
   OpenScreen(browse.security_name, [&](const Admission& admission) {
-    const std::string& help = browse.help_name.empty() ? browse.security_name : browse.help_name;
-    browse.buttons.insert(browse.buttons.end(), {Stretch(), CloseButton(), HelpButton(help)});
+    browse.buttons.insert(
+        browse.buttons.end(), {Stretch(), CloseButton(), HelpButton(browse.help_name)});
     browse.body.push_back(Buttons(std::move(browse.buttons)));
     Screen screen{admission, browse.title, std::move(browse.body)};
     screen.status = browse.status;

@@ -52,7 +52,7 @@ class Form : public Screen {
     ok.behaviour.is_default = true;
     Items buttons{Stretch(), std::move(ok), CancelButton(form.cancel_caption)};
     if (form.has_help) {
-      buttons.push_back(HelpButton(form.help_name.empty() ? form.security_name : form.help_name));
+      buttons.push_back(HelpButton(form.help_name));
     }
     form.body.push_back(Buttons(std::move(buttons)));
     return std::move(form.body);

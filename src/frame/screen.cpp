@@ -98,7 +98,7 @@ void Screen::DefineProcedureSecurity() {
 
 Item HelpButton(std::string help_name) {
   const auto show = [help_name = std::move(help_name)](WindowManager& window) {
-    ShowHelp(help_name, window);
+    ShowHelp(help_name.empty() ? window.name : help_name, window);
   };
   return Button("?Help", "Ayuda", show).WithIcon(Icon::Help).SkipsTyping();
 }

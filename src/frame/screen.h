@@ -59,9 +59,9 @@ class Screen : public WindowManager {
   KRWQUEUECTL secured_controls_;
 };
 
-// "Ayuda": the window's help document, filed under the security name on most screens. Alt+F11
-// always shows the one filed under the security name, where the security dialog keeps it.
-Item HelpButton(std::string help_name);
+// "Ayuda": the window's help document, filed under the security name unless another name is given.
+// Alt+F11 always shows the one filed under the security name, where the security dialog keeps it.
+Item HelpButton(std::string help_name = {});
 // "C", a companion for a date's entry: opens the date picker on it.
 Item CalendarButton(std::string name);
 
