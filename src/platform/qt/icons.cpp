@@ -1,6 +1,7 @@
 #include "platform/qt/icons.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace nomina {
 namespace {
@@ -12,7 +13,7 @@ constexpr QRgb kBlue = 0x1F5FA8;
 constexpr QRgb kGrey = 0x55606B;
 
 // Strokes, and a ring if one is given, on a square of 16.
-QIcon Drawing(QRgb colour, const QList<QList<QPointF>>& strokes, QRectF ring = {}) {
+QPixmap Drawing(QRgb colour, const QList<QList<QPointF>>& strokes, QRectF ring = {}) {
   constexpr int kScale = 4;
   QPixmap pixmap{16 * kScale, 16 * kScale};
   pixmap.fill(Qt::transparent);
@@ -27,7 +28,7 @@ QIcon Drawing(QRgb colour, const QList<QList<QPointF>>& strokes, QRectF ring = {
 }
 
 // A head and shoulders, in place of a photo.
-QIcon Silhouette() {
+QPixmap Silhouette() {
   QPixmap pixmap{168, 208};
   pixmap.fill(QColor{0xEDF1F5});
   QPainter painter{&pixmap};
@@ -41,7 +42,7 @@ QIcon Silhouette() {
 }
 
 // A white sign on a disc, for a message box.
-QIcon Badge(QRgb colour, const QString& sign) {
+QPixmap Badge(QRgb colour, const QString& sign) {
   constexpr int kSize = 96;
   QPixmap pixmap{kSize, kSize};
   pixmap.fill(Qt::transparent);
@@ -60,9 +61,7 @@ QIcon Badge(QRgb colour, const QString& sign) {
   return pixmap;
 }
 
-}  // namespace
-
-QIcon IconOf(Icon icon) {
+QPixmap Draw(Icon icon) {
   switch (icon) {
     case Icon::None: return {};
     case Icon::Accept: return Drawing(kGreen, {{{3, 8.5}, {6.5, 12}, {13, 4}}});
@@ -98,6 +97,20 @@ QIcon IconOf(Icon icon) {
     case Icon::Stop: return Badge(kRed, "×");
   }
   return {};
+}
+
+}  // namespace
+
+// Drawn once: every window shows a few, and drawing one costs more than building its button.
+QIcon IconOf(Icon icon) {
+  if (icon == Icon::None) return {};
+  const QString key = QStringLiteral("nomina-icon-%1").arg(static_cast<int>(icon));
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = Draw(icon);
+    QPixmapCache::insert(key, pixmap);
+  }
+  return pixmap;
 }
 
 }  // namespace nomina
