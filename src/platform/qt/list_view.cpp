@@ -34,12 +34,14 @@ class PageModel : public QAbstractTableModel {
     const int after = static_cast<int>(page.rows.size());
     if (after > before) beginInsertRows({}, before, after - 1);
     if (after < before) beginRemoveRows({}, after, before - 1);
+    const bool same_headings = page.columns == page_.columns;
     page_ = page;
     if (after > before) endInsertRows();
     if (after < before) endRemoveRows();
     const int last_column = columnCount({}) - 1;
     if (after > 0) emit dataChanged(index(0, 0), index(after - 1, last_column));
-    emit headerDataChanged(Qt::Horizontal, 0, last_column);
+    // Most pages only bring other rows, and the headings would be painted for nothing.
+    if (!same_headings) emit headerDataChanged(Qt::Horizontal, 0, last_column);
   }
 
   int rowCount(const QModelIndex& parent) const override {

@@ -23,6 +23,27 @@ void BringForward(WindowView& view) {
   view.activateWindow();
 }
 
+// Delivers the layout requests that showing a window posts, and those that they post in turn, so
+// that the window is first painted laid out. Left to the event loop, each level of nesting waits
+// for a turn of its own, and a tab widget's, among the last, has the window painted again.
+void LayOutNow() {
+  struct Counter : QObject {
+    int delivered = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      delivered += static_cast<int>(event->type() == QEvent::LayoutRequest);
+      return false;
+    }
+  } counter;
+  qApp->installEventFilter(&counter);
+  constexpr int kDeepest = 32;
+  for (int level = 0; level < kDeepest; ++level) {
+    counter.delivered = 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (counter.delivered == 0) break;
+  }
+  qApp->removeEventFilter(&counter);
+}
+
 }  // namespace
 
 QtDesktop::QtDesktop() {
@@ -95,6 +116,7 @@ void QtDesktop::Draw(Task& task) {
     };
     task.views.push_back(std::make_unique<WindowView>(*window, send, task.top()));
     task.top()->show();
+    LayOutNow();
   }
   // The keyboard moves on before a window goes, so that no key falls between the two.
   if (task.top() != nullptr && task.top() != top_before) BringForward(*task.top());
