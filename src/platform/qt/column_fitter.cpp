@@ -1,7 +1,6 @@
 #include "platform/qt/column_fitter.h"
 
 #include <QScopedValueRollback>
-#include <QtMath>
 #include <algorithm>
 #include <numeric>
 
@@ -14,13 +13,6 @@ constexpr int kWidestText = 360;
 bool HoldsProse(const ListColumn& column) { return !column.numeric && column.width >= 20; }
 
 }  // namespace
-
-int RoomFor(const QString& text, const QFontMetrics& font) {
-  const QFontMetricsF exact{font};
-  qreal room = 0;
-  for (const QChar letter : text) room += exact.horizontalAdvance(letter);
-  return qCeil(room);
-}
 
 ColumnFitter::ColumnFitter(GroupedHeader& header, const std::vector<ListColumn>& columns)
     : QObject{&header}, header_{header}, columns_{columns}, needed_(columns.size()) {
@@ -35,20 +27,20 @@ int ColumnFitter::needed_width() const {
 }
 
 void ColumnFitter::Widen(const ListPage& page) {
-  const QFontMetrics font = header_.fontMetrics();
+  if (!text_ || text_->font() != header_.font()) text_.emplace(header_.font());
   std::vector<int> widths;
   for (const ListColumn& column : page.columns) {
     int content = 0;
     for (const auto& cells : page.rows) {
-      content = std::max(content, RoomFor(QString::fromStdString(cells[widths.size()]), font));
+      content = std::max(content, text_->WidthOf(QString::fromStdString(cells[widths.size()])));
     }
     if (!column.numeric) content = std::min(content, kWidestText);
-    widths.push_back(std::max(content, RoomFor(HeadingOf(column), font)) + kCellMargins);
+    widths.push_back(std::max(content, text_->WidthOf(HeadingOf(column))) + kCellMargins);
   }
   for (const GroupedHeader::Span& span : header_.spans()) {
     const auto first = widths.begin() + span.first;
     const int lacking =
-        RoomFor(span.title, font) + kCellMargins - std::accumulate(first, first + span.count, 0);
+        text_->WidthOf(span.title) + kCellMargins - std::accumulate(first, first + span.count, 0);
     *(first + span.count - 1) += std::max(lacking, 0);
   }
 

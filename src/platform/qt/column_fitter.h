@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QFontMetrics>
+#include <optional>
 #include <vector>
 
+#include "platform/qt/cell_text.h"
 #include "platform/qt/grouped_header.h"
 
 namespace nomina {
 
 // The room on each side of a cell's text.
 inline constexpr int kCellPadding = 6;
-
-// Never less than the text takes, and far cheaper to work out than its exact width.
-int RoomFor(const QString& text, const QFontMetrics& font);
 
 // Keeps each column at least as wide as its heading and as all that it has had to show. Until the
 // user drags a column, it also shares out the list's spare width.
@@ -26,6 +24,7 @@ class ColumnFitter : public QObject {
  private:
   GroupedHeader& header_;
   std::vector<ListColumn> columns_;
+  std::optional<CellText> text_;
   std::vector<int> needed_;
   int list_width_ = 0;
   bool fitting_ = false;

@@ -11,7 +11,9 @@
 #include <QTableView>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "platform/qt/cell_text.h"
 #include "platform/qt/column_fitter.h"
 #include "platform/qt/icons.h"
 
@@ -90,22 +92,25 @@ class CellDelegate : public QStyledItemDelegate {
 
     QString text = index.data().toString();
     if (text.isEmpty()) return;
+    if (!text_ || text_->font() != option.font) text_.emplace(option.font);
     const bool is_number = (index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0;
     const QRect room = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
-    const QFontMetrics& font = option.fontMetrics;
-    int width = RoomFor(text, font);
+    int width = text_->WidthOf(text);
     if (width > room.width()) {
       // Part of a number would read as another number.
-      text = is_number ? "###" : font.elidedText(text, Qt::ElideRight, room.width());
-      width = RoomFor(text, font);
+      text = is_number ? "###" : option.fontMetrics.elidedText(text, Qt::ElideRight, room.width());
+      width = text_->WidthOf(text);
     }
     // Placed by hand, since a cell's text is one line that fits: laying it out in its rectangle
     // costs most of a list's painting.
+    const QFontMetrics& font = option.fontMetrics;
     const int left = is_number ? room.right() + 1 - width : room.left();
     const int baseline = room.top() + (room.height() - font.height()) / 2 + font.ascent();
     painter->setPen(option.palette.color(strong ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QPoint{left, baseline}, text);
+    text_->Draw(*painter, QPoint{left, baseline}, text);
   }
+
+  mutable std::optional<CellText> text_;
 };
 
 class PageTable : public QTableView {
