@@ -84,17 +84,19 @@ class CellDelegate : public QStyledItemDelegate {
   // No cell shows a focus of its own: the row is what is chosen.
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
+    DrawGrid(*painter, option);
+    const QRect cell = option.rect.adjusted(0, 0, -1, -1);
     const bool highlighted = option.state.testFlag(QStyle::State_Selected);
     // With several lists in a window, the strong highlight is in the one that takes the keys.
     const bool strong = highlighted && option.widget->window()->focusWidget() == option.widget;
     if (highlighted)
-      painter->fillRect(option.rect, strong ? option.palette.highlight() : QColor{0xD5E2F1});
+      painter->fillRect(cell, strong ? option.palette.highlight() : QColor{0xD5E2F1});
 
     QString text = index.data().toString();
     if (text.isEmpty()) return;
     if (!text_ || text_->font() != option.font) text_.emplace(option.font);
     const bool is_number = (index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0;
-    const QRect room = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
+    const QRect room = cell.adjusted(kCellPadding, 0, -kCellPadding, 0);
     int width = text_->WidthOf(text);
     if (width > room.width()) {
       // Part of a number would read as another number.
@@ -108,6 +110,22 @@ class CellDelegate : public QStyledItemDelegate {
     const int baseline = room.top() + (room.height() - font.height()) / 2 + font.ascent();
     painter->setPen(option.palette.color(strong ? QPalette::HighlightedText : QPalette::Text));
     text_->Draw(*painter, QPoint{left, baseline}, text);
+  }
+
+  // The cell's right and bottom edges, in the colour of the style's grid laid on the list's.
+  // Filled rather than stroked as the table would draw them, which costs a fifth of its painting.
+  static void DrawGrid(QPainter& painter, const QStyleOptionViewItem& option) {
+    const QColor grid = QColor::fromRgba(static_cast<QRgb>(
+        option.widget->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+    const QColor row = option.palette.color(QPalette::Base);
+    const auto mix = [&](int over, int under) {
+      return (over * grid.alpha() + under * (255 - grid.alpha()) + 127) / 255;
+    };
+    const QColor line{
+        mix(grid.red(), row.red()), mix(grid.green(), row.green()), mix(grid.blue(), row.blue())};
+    const QRect& rect = option.rect;
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), line);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width() - 1, 1, line);
   }
 
   mutable std::optional<CellText> text_;
@@ -253,6 +271,7 @@ class ListView : public ControlView {
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    table_->setShowGrid(false);  // Each cell draws its own edges.
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
