@@ -4,6 +4,7 @@
 #include "host/setup.h"
 #include "platform/database/file_manager.h"
 #include "platform/database/sqlite/sqlite_connection.h"
+#include "platform/database/translation.h"
 #include "siblings/kd80/catalogs.h"
 #include "support/test_database.h"
 
@@ -36,6 +37,23 @@ TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
   MNDC::TASAPROY = 2;
   Access(MNDC::Record).Update();
   EXPECT_THAT(Query("SELECT * FROM MNDC WHERE TASA IS NULL"), ElementsAre("soon|DÓLAR||円|2"));
+}
+
+// A seek binds the key of its value, worked out here, against the indexed key that SQLite works
+// out: if the two ever differed, rows would be skipped.
+TEST_F(Sqlite, AKeyWorkedOutBeforeBindingIsTheOneThatTheIndexesHold) {
+  std::vector<std::string> texts{"", " ", "  x  ", "\tx ", "año Ñandú", "Mañana", "ÿ", "1ª"};
+  for (unsigned letter = 1; letter < 0x800; ++letter) {
+    // UTF-8, of one or two bytes.
+    std::string text(1, static_cast<char>(letter));
+    if (letter >= 0x80)
+      text = {static_cast<char>(0xC0 | letter >> 6), static_cast<char>(0x80 | (letter & 0x3F))};
+    texts.push_back(text + "a ");
+  }
+  for (const std::string& text : texts) {
+    const Row key = database.Execute({"SELECT " + SpanishSortKey("?"), {text}}).at(0);
+    EXPECT_EQ(SqliteSpanishSortKeyOf(text), key.at(0).text()) << text;
+  }
 }
 
 TEST_F(Sqlite, EachFaultOfTheFileHasItsOwnError) {

@@ -54,13 +54,16 @@ Sql Dialect::Compare(const Field& field, std::string_view comparison, const Valu
   return Compare(field, Comparable(field, field.name()), comparison, value);
 }
 
+Sql Dialect::ComparableValue(const Field& field, const Value& value) const {
+  // Given a number, a server would compare every text of the column as one.
+  if (field.type() == FieldType::Text) return {Comparable(field, "?"), {value.text()}};
+  return {Comparable(field, "?"), {value.null() ? field.Fit(value) : value}};
+}
+
 Sql Dialect::Compare(const Field& field, std::string comparable, std::string_view comparison,
                      const Value& value) const {
-  std::string text = std::move(comparable);
-  text.append(" ").append(comparison).append(" ").append(Comparable(field, "?"));
-  // Given a number, a server would compare every text of the column as one.
-  if (field.type() == FieldType::Text) return {std::move(text), {value.text()}};
-  return {std::move(text), {value.null() ? field.Fit(value) : value}};
+  comparable.append(" ").append(comparison).append(" ");
+  return std::move(comparable) + ComparableValue(field, value);
 }
 
 Sql Dialect::Assign(const Field& field, const Value& value) const {

@@ -23,6 +23,8 @@ class Dialect {
   // and indexed: NULL as blank, and text the Spanish way, whatever its case, accents and trailing
   // blanks.
   virtual std::string Comparable(const Field& field, std::string_view operand) const = 0;
+  // A value of the field in its comparable form: by default, the form of a "?" that takes it.
+  virtual Sql ComparableValue(const Field& field, const Value& value) const;
   // What takes the field's value in an insert or update: an expression with one "?".
   virtual std::string Placeholder(const Field& /*field*/) const { return "?"; }
 

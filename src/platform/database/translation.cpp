@@ -1,8 +1,10 @@
 #include "platform/database/translation.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/values/text.h"
 
@@ -114,18 +116,52 @@ void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect) {
   }
 }
 
+namespace {
+
+// Ñ is a letter of its own, after every N.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kFoldedLetters{{
+    {"á", "A"},
+    {"é", "E"},
+    {"í", "I"},
+    {"ó", "O"},
+    {"ú", "U"},
+    {"ü", "U"},
+    {"ñ", "N~"},
+    {"Á", "A"},
+    {"É", "E"},
+    {"Í", "I"},
+    {"Ó", "O"},
+    {"Ú", "U"},
+    {"Ü", "U"},
+    {"Ñ", "N~"},
+}};
+
+}  // namespace
+
 std::string SpanishSortKey(std::string_view operand) {
-  // Ñ is a letter of its own, after every N.
-  constexpr std::string_view kReplacements =
-      ",'á','A'),'é','E'),'í','I'),'ó','O'),'ú','U'),'ü','U'),'ñ','N~')"
-      ",'Á','A'),'É','E'),'Í','I'),'Ó','O'),'Ú','U'),'Ü','U'),'Ñ','N~')";
-  static const std::string calls = [&] {
+  static const std::string calls = [] {
     std::string text;
-    for (auto i = std::ranges::count(kReplacements, ')'); i > 0; --i) text += "replace(";
+    for (std::size_t i = 0; i < kFoldedLetters.size(); ++i) text += "replace(";
     return text + "upper(rtrim(coalesce(";
   }();
+  static const std::string replacements = [] {
+    std::string text;
+    for (const auto& [letter, folded] : kFoldedLetters) {
+      text.append(",'").append(letter).append("','").append(folded).append("')");
+    }
+    return text;
+  }();
   std::string key = calls;
-  return key.append(operand).append(",'')))").append(kReplacements);
+  return key.append(operand).append(",'')))").append(replacements);
+}
+
+std::string SqliteSpanishSortKeyOf(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  for (char& letter : text) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  }
+  for (const auto& [letter, folded] : kFoldedLetters) text = Replace(text, letter, folded);
+  return text;
 }
 
 }  // namespace nomina

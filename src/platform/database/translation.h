@@ -23,5 +23,7 @@ void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect);
 // case, accents and trailing blanks. It needs no collation of our own, so any tool can write the
 // tables.
 std::string SpanishSortKey(std::string_view operand);
+// What that expression makes of a text in SQLite, whose upper() changes only the letters of ASCII.
+std::string SqliteSpanishSortKeyOf(std::string text);
 
 }  // namespace nomina

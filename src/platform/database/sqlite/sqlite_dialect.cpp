@@ -66,6 +66,14 @@ std::string SqliteDialect::Comparable(const Field& field, std::string_view opera
   }
 }
 
+// A text's key is bound rather than worked out by the statement. The statement is then half as
+// long, and preparing it, which SQLite does with each new connection, costs about a third less: it
+// matches each long expression in it against those of every index.
+Sql SqliteDialect::ComparableValue(const Field& field, const Value& value) const {
+  if (field.type() != FieldType::Text) return Dialect::ComparableValue(field, value);
+  return {"?", {SqliteSpanishSortKeyOf(value.text())}};
+}
+
 // A transaction already holds the whole file.
 Sql SqliteDialect::SelectLocked(const Table& table, const Sql& condition) const {
   return ("SELECT " + table.ColumnList() + " FROM " + table.name() + " WHERE ") + condition;

@@ -16,6 +16,7 @@ class SqliteDialect final : public Dialect {
   static std::string Alias(std::size_t index) { return "other" + std::to_string(index); }
 
   std::string Comparable(const Field& field, std::string_view operand) const override;
+  Sql ComparableValue(const Field& field, const Value& value) const override;
   Sql SelectLocked(const Table& table, const Sql& condition) const override;
   std::string ListTables() const override;
 
