@@ -66,9 +66,9 @@ std::string SqliteDialect::Comparable(const Field& field, std::string_view opera
   }
 }
 
-// A text's key is bound rather than worked out by the statement. The statement is then half as
-// long, and preparing it, which SQLite does with each new connection, costs about a third less: it
-// matches each long expression in it against those of every index.
+// A text's key is bound rather than worked out by the statement. Preparing the statement, which
+// SQLite does once for each connection, then costs a fifth less, since it matches each long
+// expression in it against those of every index.
 Sql SqliteDialect::ComparableValue(const Field& field, const Value& value) const {
   if (field.type() != FieldType::Text) return Dialect::ComparableValue(field, value);
   return {"?", {SqliteSpanishSortKeyOf(value.text())}};
