@@ -56,12 +56,13 @@ class Benchmark {
     Paging();
     Export();
     Idle();
-    const double to_last_row = Growth("CO2:SLCEMP", "CO2:SLCEMP by surname", 1000);
+    // The stock model runs right after the visits that it is compared with, so that the machine's
+    // speed, which drifts from minute to minute, weighs alike on both.
+    StockModel(Growth("CO2:SLCEMP", "CO2:SLCEMP by surname", 1000));
     Growth("CO2:BRWHSL", "CO2:BRWHSL", 1000);
     Growth("CO2:SLCEMP", "CO2:SLCEMP, company rule", 10'000, {"EmpXCia", "1"});
     Growth("CO2:SLCEMP", "CO2:SLCEMP, retired rule", 10'000, {"EmpRet", "S"});
     Fetch();
-    StockModel(to_last_row);
     return met_all_;
   }
 

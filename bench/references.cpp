@@ -53,6 +53,7 @@ void ShowLastRowWithStockModel(const std::filesystem::path& file) {
   while (model->canFetchMore()) model->fetchMore();
   view->scrollToBottom();
   QApplication::processEvents();
+  view->hide();  // Out of the way of the windows measured after it.
 }
 
 void WriteBareWorkbook(const std::filesystem::path& file, const std::vector<Row>& rows) {
