@@ -47,6 +47,7 @@ void BrowseEmployeeRecords(std::string security_name, std::string title, ListDec
       .body = {EmployeeHeader(), List(std::move(records)), List(std::move(rows))},
       .secured_controls = {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Close", "?Help",
                            "?Insert", "?Change", "?Delete"},
+      .secured_tables = std::vector<const Table*>{},  // Their forms read no table settings.
   });
 }
 

@@ -107,6 +107,8 @@ void CO2::BRWHSL() {
       .security_name = "Co2:BrwHSL",
       .title = "Hístoria Salarial",
       .body = {List(std::move(salaries))},
+      // The employee's, for the audit pair of the last-salary link.
+      .secured_tables = std::vector<const Table*>{&HSL::Record, &EMP::Record},
       .opened = [](auto& window) { ApplyEmployeeSelfServiceFilter(ListOf(window), "HSL"); },
   });
 }

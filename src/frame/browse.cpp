@@ -17,6 +17,23 @@ std::vector<ControlName> UsualSecuredControls(Screen& screen) {
   return names;
 }
 
+std::vector<std::string> SecuredTables(Screen& screen,
+                                       const std::optional<std::vector<const Table*>>& declared) {
+  std::vector<const Table*> tables;
+  if (declared) {
+    tables = *declared;
+  } else {
+    for (const BrowseClass* list : ListsOf(screen)) {
+      if (list->declaration().form) tables.push_back(&list->declaration().table);
+    }
+  }
+  std::vector<std::string> names;
+  for (const Table* table : tables) {
+    if (std::ranges::count(names, table->name()) == 0) names.push_back(table->name());
+  }
+  return names;
+}
+
 // An action that the user lacks the right to, or whose button security hid on any list, is taken
 // from every list of the window. With no right at all the buttons stay, and their forms only view.
 void ApplyUpdateRights(Screen& screen) {
@@ -49,6 +66,7 @@ void RunBrowse(BrowseDeclaration browse) {
     screen.status = browse.status;
 
     if (browse.opened) browse.opened(screen);
+    screen.secured_tables = SecuredTables(screen, browse.secured_tables);
     screen.ApplyControlSecurity(
         browse.secured_controls.empty() ? UsualSecuredControls(screen) : browse.secured_controls);
     if (!browse.self_service.empty()) ApplySelfServiceFilter(ListOf(screen), browse.self_service);

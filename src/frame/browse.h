@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct BrowseDeclaration {
   // Where they aren't the first list's buttons and then the other buttons and entries in window
   // order.
   std::vector<ControlName> secured_controls;
+  // The tables whose settings its security dialog offers, so that what bars a form can be set back
+  // here: those that it and its forms audit or secure. Unless given, those of its lists that have a
+  // form.
+  std::optional<std::vector<const Table*>> secured_tables;
 
   // With the window built, before security is applied and before the lists are first read.
   Handler opened;

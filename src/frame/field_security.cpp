@@ -54,6 +54,7 @@ void ApplyFieldSecurity(Screen& form, const std::string& prefix,
                         const std::vector<SecuredField>& fields) {
   const TableFlags table = FlagsOfTable(prefix);
   const std::string group = table.SFLSEGU ? KRW::GRUPO : "";
+  form.secured_tables.push_back(prefix);
   for (const SecuredField& field : fields) {
     form.secured_fields.push_back({field.stored_name, prefix});
     // Blanks change nothing, but a misspelt name must fail whether or not security is on.

@@ -92,7 +92,7 @@ void Screen::DefineProcedureSecurity() {
   }
   KRW::PROCESO = name;
   if (O_VERIFI(KRW::USUARIO, KRW::APLICACION, KRW80::kDefinitionRight)) {
-    KRW045(secured_controls_, secured_fields);
+    KRW045(secured_controls_, secured_fields, secured_tables);
   }
 }
 

@@ -51,7 +51,12 @@ class Screen : public WindowManager {
   void ApplyControlSecurity(const std::vector<ControlName>& secured);
 
   const Rights rights;
-  KRWQUEUECMP secured_fields;  // For the security-definition dialog.
+
+  // What the security-definition dialog offers: the controls in their fixed order, the fields, and
+  // the tables whose settings this screen or the forms that it opens read.
+  const KRWQUEUECTL& secured_controls() const { return secured_controls_; }
+  KRWQUEUECMP secured_fields;
+  std::vector<std::string> secured_tables;
 
  private:
   void DefineProcedureSecurity();

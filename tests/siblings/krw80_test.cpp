@@ -2,6 +2,7 @@
 
 #include "catalogs/screens.h"
 #include "classes/screens.h"
+#include "employee_history/screens.h"
 #include "employee_lookups/screens.h"
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/globals.h"
@@ -42,6 +43,63 @@ TEST_F(Krw80, TheDefinitionDialogSetsAllThatAFormReads) {
   EXPECT_EQ(user.Shown("?Text"), "Pregunte a Inés.");
   EXPECT_FALSE(O_VERIFI("CONSULTA", "NOMINA", "Co2:FrmTMT"));
   EXPECT_TRUE(O_VERIFI("CONSULTA", "NOMINA", "Co2:BrwTMT"));
+}
+
+// Opens the security dialog of the screen on top.
+void DefineSecurity(User& user) {
+  user.Hit(KeyCode::AltF12);
+  user.Dismiss("?Yes");
+}
+
+TEST_F(Krw80, WhatBarsAFormIsSetBackFromItsBrowse) {
+  user.Open(CO2::FRMTMT, InsertRecord);
+  DefineSecurity(user);
+  EXPECT_EQ(user.Shown("?Table"), "TMT - Motivos de Cambio");
+  user.Tick(SFL::SFLSEGT);
+  user.Press("?OK");
+  user.Press("?Cancel");
+
+  user.Open(CO2::BRWTMT);
+  user.Hit(KeyCode::Insert);
+  EXPECT_EQ(user.title(), "Motivos de Cambio") << "The form is barred";
+  DefineSecurity(user);
+  EXPECT_EQ(user.Shown("?Table"), "TMT - Motivos de Cambio");
+  user.Tick(SFL::SFLSEGT, false);
+  user.Press("?OK");
+  user.Hit(KeyCode::Insert);
+  EXPECT_EQ(user.title(), "Registro de Motivos de Cambio");
+}
+
+// The salary-history browse audits the employee row that it links to the latest salary.
+TEST_F(Krw80, ABrowseSetsTheTablesOfItsFormsAndOfWhatItAudits) {
+  user.Open(CO2::BRWHSL);
+  DefineSecurity(user);
+  EXPECT_EQ(user.window()["?Table"].items, Texts({"HSL - Historia Salarial", "EMP - Empleados"}));
+  user.Choose("?Table", "EMP - Empleados");
+  user.Type(SFL::SFLLOG, "AUD_EMP");
+  user.Choose("?Table", "HSL - Historia Salarial");
+  user.Tick(SFL::SFLSEGT);
+  user.Choose("?Table", "EMP - Empleados");
+  EXPECT_EQ(user.Shown(SFL::SFLLOG), "AUD_EMP");
+  user.Press("?OK");
+  EXPECT_THAT(Query("SELECT ARCHIVO, SFLLOG, SFLSEGT FROM SFL WHERE ARCHIVO IN ('EMP', 'HSL')"),
+              testing::UnorderedElementsAre("EMP|AUD_EMP|", "HSL|LOG_HSL|1"));
+}
+
+TEST_F(Krw80, NobodyTakesFromTheirOwnGroupTheScreenInHand) {
+  user.Open(CO2::FRMTMT, InsertRecord);
+  DefineSecurity(user);
+  user.Tick(DER::ACCESO, false);
+  EXPECT_EQ(user.Dismiss(),
+            "No puede quitarle a su propio grupo, ADM, el acceso a esta pantalla:\n"
+            "ya no podría abrirla para devolvérselo.");
+  user.Tick(DER::A_BOR, false);
+  user.Choose("?Group", "CONS");
+  user.Tick(DER::ACCESO, false);
+  user.Press("?OK");
+  EXPECT_TRUE(O_VERIFI(KRW::USUARIO, "NOMINA", "Co2:FrmTMT"));
+  EXPECT_EQ(KRW::A_BOR, 0);
+  EXPECT_FALSE(O_VERIFI("CONSULTA", "NOMINA", "Co2:FrmTMT"));
 }
 
 TEST_F(Krw80, OnlyAnAdministratorDefinesSecurity) {

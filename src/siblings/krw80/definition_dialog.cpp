@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <set>
 
 #include "platform/database/view.h"
 #include "platform/managers/memory_list.h"
+#include "platform/managers/messages.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/security.h"
@@ -50,19 +52,51 @@ std::vector<Choice> Groups() {
   return choices;
 }
 
+// Those of the fields, then the others; each once.
+std::vector<std::string> TablesOf(const KRWQUEUECMP& fields,
+                                  const std::vector<std::string>& others) {
+  std::vector<std::string> tables;
+  const auto add = [&](const std::string& table) {
+    if (std::ranges::none_of(
+            tables, [&](const std::string& each) { return SameText(each, table); })) {
+      tables.push_back(table);
+    }
+  };
+  for (const SecuredFieldName& field : fields) add(field.ARCHIVO);
+  for (const std::string& table : others) add(table);
+  return tables;
+}
+
+std::vector<Choice> TableChoices(const std::vector<std::string>& tables) {
+  const std::vector<const Table*> known = Table::All();
+  std::vector<Choice> choices;
+  for (const std::string& prefix : tables) {
+    const auto table = std::ranges::find_if(
+        known, [&](const Table* each) { return SameText(each->name(), prefix); });
+    choices.emplace_back(
+        table == known.end() ? prefix : prefix + " - " + (*table)->title(), prefix);
+  }
+  return choices;
+}
+
 // The controls edit the security tables' own buffers; nothing is written before "Aceptar".
 class DefinitionDialog {
  public:
-  DefinitionDialog(const KRWQUEUECTL& controls, const KRWQUEUECMP& fields)
+  DefinitionDialog(const KRWQUEUECTL& controls, const KRWQUEUECMP& fields,
+                   const std::vector<std::string>& tables)
       : controls_{controls},
         fields_{fields},
+        tables_{TablesOf(fields, tables)},
         window_{"Seguridad de " + procedure_, Body(), KRW80::library.errors()} {
     window_.status = "Los cambios rigen desde la próxima vez que se abra la pantalla.";
-    window_.Show({"?Fields"}, !fields.empty());
+    window_.Show({"?Fields"}, !tables_.empty());
     window_.Assign("?Group", KRW::GRUPO);
     draft_.Open(SPR::SPRLLAVE, {application_, procedure_});
     draft_.Open(AYU::AYULLAVE, {application_, Replace(procedure_, ":", "_")});
-    if (!fields.empty()) draft_.Open(SFL::SFLLLAVE, {fields.front().ARCHIVO});
+    if (!tables_.empty()) {
+      window_.Assign("?Table", tables_.front());
+      OpenTable();
+    }
     Refresh();
   }
 
@@ -79,7 +113,9 @@ class DefinitionDialog {
         DropList("Grupo :", {}, Groups()).Named("?Group").OnAccept(refresh),
         Tab("&Derechos",
             {
-                CheckBox("Puede abrir la pantalla", DER::ACCESO),
+                CheckBox("Puede abrir la pantalla", DER::ACCESO).OnAccept([this](WindowManager&) {
+                  KeepOwnAccess();
+                }),
                 CheckBox("Insertar", DER::A_ADI),
                 CheckBox("Cambiar", DER::A_MOD),
                 CheckBox("Borrar", DER::A_BOR),
@@ -109,23 +145,41 @@ class DefinitionDialog {
         });
   }
 
-  static Item FieldsTab(const Handler& refresh) {
+  // The settings of a table, and the rules of the fields, if any.
+  Item FieldsTab(const Handler& refresh) {
+    const Handler open_table = [this](WindowManager&) {
+      OpenTable();
+      Refresh();
+    };
+    Items items{
+        DropList("Tabla :", {}, TableChoices(tables_)).Named("?Table").OnAccept(open_table),
+        Entry("Etiqueta de auditoría :", SFL::SFLLOG, "@s18")
+            .Tip("En blanco, la tabla no se audita"),
+        Line({CheckBox("Aplicar la seguridad por campo", SFL::SFLSEGC),
+              CheckBox("Distinta por grupo", SFL::SFLSEGU).OnAccept(refresh),
+              CheckBox("Tabla bloqueada", SFL::SFLSEGT)}),
+    };
+    if (fields_.empty()) return Tab("&Tablas", std::move(items)).Named("?Fields");
+
     Items flags;
     for (const auto& [caption, field] : FieldFlags()) {
       flags.push_back(CheckBox(caption, field).OnAccept(refresh));
     }
-    return Tab("Ca&mpos",
-               {
-                   Entry("Etiqueta de auditoría :", SFL::SFLLOG, "@s18")
-                       .Tip("En blanco, la tabla no se audita"),
-                   Line({CheckBox("Aplicar la seguridad por campo", SFL::SFLSEGC),
-                         CheckBox("Distinta por grupo", SFL::SFLSEGU).OnAccept(refresh),
-                         CheckBox("Tabla bloqueada", SFL::SFLSEGT)}),
-                   PlainList("?FieldList", {{"Campo"}, {"Rótulo"}, {"Regla"}}, refresh),
-                   Entry("Rótulo :", SFC::SFCPROMPT, "@s20").OnAccept(refresh),
-                   Line(std::move(flags)),
-               })
-        .Named("?Fields");
+    items.push_back(PlainList("?FieldList", {{"Campo"}, {"Rótulo"}, {"Regla"}}, refresh));
+    items.push_back(Entry("Rótulo :", SFC::SFCPROMPT, "@s20").OnAccept(refresh));
+    items.push_back(Line(std::move(flags)));
+    return Tab("Ca&mpos", std::move(items)).Named("?Fields");
+  }
+
+  void OpenTable() { draft_.Open(SFL::SFLLLAVE, {window_.ValueOf("?Table").text()}); }
+
+  // Without access to the screen in hand the user could not open this dialog again to give it back.
+  void KeepOwnAccess() {
+    if (DER::ACCESO == 1 || !SameText(window_.ValueOf("?Group").text(), KRW::GRUPO)) return;
+    DER::ACCESO = 1;
+    Message("No puede quitarle a su propio grupo, " + std::string{Clip(KRW::GRUPO)} +
+                ", el acceso a esta pantalla:|ya no podría abrirla para devolvérselo.",
+            "Seguridad de " + procedure_, Icon::Exclamation);
   }
 
   void Refresh() {
@@ -140,6 +194,7 @@ class DefinitionDialog {
     });
     window_.Assign("?Rule", RuleInBuffer());
 
+    if (fields_.empty()) return;
     Fill("?FieldList", fields_.size(), [&](std::size_t i) -> Row {
       const auto& [name, prefix] = fields_[i];
       draft_.Open(SFC::SFCLLAVE, {prefix, name, SFL::SFLSEGU == "1" ? group : ""});
@@ -163,6 +218,7 @@ class DefinitionDialog {
 
   const KRWQUEUECTL& controls_;
   const KRWQUEUECMP& fields_;
+  const std::vector<std::string> tables_;
   const std::string application_ = KRW::APLICACION;
   const std::string procedure_ = KRW::PROCESO;
   KRW80::Draft draft_;
@@ -171,8 +227,9 @@ class DefinitionDialog {
 
 }  // namespace
 
-void KRW045(const KRWQUEUECTL& controls, const KRWQUEUECMP& fields) {
-  DefinitionDialog{controls, fields}.Ask();
+void KRW045(const KRWQUEUECTL& controls, const KRWQUEUECMP& fields,
+            const std::vector<std::string>& tables) {
+  DefinitionDialog{controls, fields, tables}.Ask();
 }
 
 }  // namespace nomina

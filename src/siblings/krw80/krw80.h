@@ -60,7 +60,10 @@ struct SecuredFieldName {
 };
 using KRWQUEUECMP = std::vector<SecuredFieldName>;
 
-// The dialog that defines the security of the procedure in `KRW::PROCESO`.
-void KRW045(const KRWQUEUECTL& controls, const KRWQUEUECMP& fields);
+// The dialog that defines the security of the procedure in `KRW::PROCESO`. Besides the rules of
+// its controls and fields it offers the settings of the tables of those fields and of `tables`, so
+// that a browse can set back what bars its forms.
+void KRW045(const KRWQUEUECTL& controls, const KRWQUEUECMP& fields,
+            const std::vector<std::string>& tables = {});
 
 }  // namespace nomina
