@@ -2,6 +2,7 @@
 // records hold images as long as their table's record. What the running screens hand their security
 // dialog is held here against a table checked in beside this file, so that a control added, moved
 // or renamed, or a record grown, fails here instead of silently pointing old definitions elsewhere.
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -74,8 +75,8 @@ class SecurityDefinitions : public ScreenTest {
     }
     Texts& sizes = blocks[kRecordSizes].lines;
     sizes.emplace_back(kRecordSizes);
+    const std::vector<const Table*> all = Table::All();
     for (const std::string& name : tables) {
-      const std::vector<const Table*> all = Table::All();
       const auto table =
           std::ranges::find_if(all, [&](const Table* each) { return each->name() == name; });
       sizes.push_back(
