@@ -81,6 +81,8 @@ TEST_F(ConceptGroupings, ACopyHasEveryColumnAndIsStampedWithTheDayAndUser) {
   EXPECT_THAT(Query("SELECT CONCEPTO, DESCRIPCION, SIGNO, PORCENT, CAMPO1, CAMPO2, USUARIO_ACT "
                     "FROM CAD WHERE AGRUPACION = 'N''1' ORDER BY CONCEPTO"),
               ElementsAre("1400|Antigua|-|66.5|uno|dos|ADMIN", "9999|Antigua|+|100|||ADMIN"));
+  EXPECT_THAT(Query("SELECT COUNT(*) FROM CAD WHERE FECHA_ACT = '" + Date::Today().Iso() + "'"),
+              ElementsAre("2"));
 
   // The stamp survives a change of the row.
   user.ClickRow("?Browse:1", 0);

@@ -126,6 +126,47 @@ TEST_F(Lookups, AClassificationNarrowsOneOpening) {
   }
 }
 
+// As SQL Server reads them: a literal is a date, and a time in it counts for nothing in a date
+// column; a blank date is no date, and no comparison admits it.
+TEST_F(Lookups, ADateInAConditionMeansWhatTheServerReadsInIt) {
+  AddEmployees(
+      {EMP::F_INGRESO},
+      {{"M", "", "", Day(2020, 5, 15)},
+       {"J", "", "", Day(2020, 6, 1)},
+       {"L", "", "", Day(2020, 7, 15)},
+       {"B", "", ""}});
+  const std::pair<std::string, Texts> cases[] = {
+      {"F_INGRESO < '20200601'", {"M"}},
+      {"F_INGRESO <= '20200601'", {"J", "M"}},
+      {"F_INGRESO = '20200601'", {"J"}},
+      {"F_INGRESO >= '20200101'", {"J", "L", "M"}},
+      {"F_INGRESO > '20200601'", {"L"}},
+      {"EMP.F_INGRESO <> '2020-06-01'", {"L", "M"}},
+      {"'20200601' > F_INGRESO", {"M"}},
+      {"F_INGRESO BETWEEN '20200601' AND '20200715'", {"J", "L"}},
+      {"F_INGRESO NOT BETWEEN '20200601' AND '20200715'", {"M"}},
+      {"F_INGRESO IN ('20200515', '20200715')", {"L", "M"}},
+      {"F_INGRESO NOT IN ('20200515')", {"J", "L"}},
+      {"F_INGRESO = '20200601 10:30:00'", {"J"}},
+      {"F_INGRESO > '2020-06-01T23:59:59'", {"L"}},
+      {"F_INGRESO < '20200631'", {}},
+  };
+  for (const auto& [condition, offered] : cases) {
+    RestrictSelfService("EMP", condition);
+    OpenLookup(CO2::SLCEMP);
+    EXPECT_EQ(user.Codes(), offered) << condition;
+    user.Press("?Close");
+  }
+  RestrictSelfService("EMP", "");
+  for (const auto& [condition, offered] : cases) {
+    GLO::CLASIFICAEMP = "Definida";
+    GLO::DESDEEMP = condition;
+    OpenLookup(CO2::SLCEMP);
+    EXPECT_EQ(user.Codes(), offered) << condition;
+    user.Press("?Close");
+  }
+}
+
 TEST_F(Lookups, TheChosenEmployeeArrivesInTheLookupsOwnBuffer) {
   AddEmployees({}, {{"1", "Zúñiga", "Ana"}, {"2", "Muñoz de la Espriella y Ortiz", "José Luis"}});
   Add({EMPV::CONVENIO, EMPV::EMPLEADO}, {{"CC", "9"}});

@@ -15,9 +15,15 @@ void ReplaceDatabaseReferences(
     std::vector<Token>& tokens,
     const std::function<std::string(const std::string& database, const Token& table)>& reference);
 
-// Puts both sides of each comparison of a text column, IN included, into the dialect's comparable
-// form. They then ignore case and trailing blanks as the server's do, and the indexes serve them.
+// Puts both sides of each comparison of a text column, IN and BETWEEN included, into the dialect's
+// comparable form. They then ignore case and trailing blanks as the server's do, and the indexes
+// serve them.
 void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect);
+
+// Rewrites, by `date_literal`, each literal that is compared with a date column or that an INSERT
+// puts into one: the server reads a date in it, whatever the engine would.
+void WriteDatesAs(std::vector<Token>& tokens,
+                  const std::function<std::string(const std::string& literal)>& date_literal);
 
 // An expression of standard functions whose bytes order the text the Spanish way, whatever its
 // case, accents and trailing blanks. It needs no collation of our own, so any tool can write the
