@@ -1,5 +1,7 @@
 #include "frame/self_service.h"
 
+#include <optional>
+
 #include "platform/managers/messages.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/employees.h"
@@ -15,12 +17,13 @@ std::uint8_t AskForCondition(const std::string& table_code) {
   return O_VERSELFSV(0, 9);
 }
 
-bool StandsAlone(const std::string& condition) {
+// The condition without its comments, semicolon and blanks at the end, which inside parentheses
+// could swallow the closing one; nothing when it can't stand alone.
+std::optional<std::string> Standalone(const std::string& condition) {
   try {
-    Tokenize(condition);
-    return true;
+    return Untokenize(Tokenize(condition));
   } catch (const DataError&) {
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -34,9 +37,8 @@ void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code) {
 void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code) {
   if (AskForCondition(table_code) != 0 || Trim(GLO::FILTRO_SELF).empty()) return;
   // A malformed condition could close the sub-select and widen it; left bare, the list refuses it.
-  if (StandsAlone(GLO::FILTRO_SELF)) {
-    GLO::FILTRO_SELF = " EMPLEADO IN(SELECT EMP.EMPLEADO FROM EMP  WHERE " +
-                       std::string{Clip(GLO::FILTRO_SELF)} + ")";
+  if (const std::optional condition = Standalone(GLO::FILTRO_SELF)) {
+    GLO::FILTRO_SELF = " EMPLEADO IN(SELECT EMP.EMPLEADO FROM EMP  WHERE " + *condition + ")";
   }
   list.Restrict(GLO::FILTRO_SELF);
 }

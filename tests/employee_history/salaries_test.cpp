@@ -97,6 +97,9 @@ TEST_F(Salaries, SelfServiceAdmitsOnlyItsEmployees) {
   while (long_condition.size() < 2100) long_condition += " AND NOMBRE <> '" + Pad("", 90) + "x'";
   for (const auto& [condition, codes] : std::vector<std::pair<std::string, Texts>>{
            {"APELLIDO = 'Muñoz'", {"A", "A"}},
+           // What ends it is no part of it, wherever it is put.
+           {"APELLIDO = 'Muñoz' --", {"A", "A"}},
+           {"APELLIDO = 'Muñoz' /* propio */ ;  \n-- fin", {"A", "A"}},
            {long_condition, {"B"}},
            {"NO_EXISTE = 1", {}},
        }) {

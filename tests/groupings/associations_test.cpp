@@ -66,6 +66,8 @@ TEST_F(Associations, ARefusedConditionShowsNobodyAndALongOneIsNotCut) {
   const std::vector<std::pair<std::string, Texts>> cases{
       {"NO_EXISTE = 1", {}},
       {"1 = 0) OR (1 = 1", {}},
+      {"EMPLEADO = 'E2' --", {"E2"}},
+      {"EMPLEADO = 'E2';", {"E2"}},
       {"1 = 1" + std::string(3000, ' ') + "AND EMPLEADO = 'E2'", {"E2"}},
   };
   for (const auto& [condition, employees] : cases) {
