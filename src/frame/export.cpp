@@ -45,10 +45,15 @@ void ExportBrowse(const Window& window, const QHL& columns, const QDAT& rows,
 
 // The batches start small, for the progress to show at once, and grow, because in an order that has
 // no index each one costs a pass over the table.
-RowReader ReaderOf(const BrowseClass& list) {
-  return [&list, from = Seek{}, batch = std::size_t{500}]() mutable {
+RowReader ReaderOf(BrowseClass& list) {
+  return [&list, from = Seek{}, batch = std::size_t{500}, given = false]() mutable {
     constexpr std::size_t kLargestBatch = 16'000;
-    return list.ReadValues(from, std::exchange(batch, std::min(batch * 2, kLargestBatch)));
+    std::vector<Row> rows =
+        list.ReadValues(from, std::exchange(batch, std::min(batch * 2, kLargestBatch)));
+    // Its condition refused on a later row, the list has no rows at all.
+    if (list.view().refused() && std::exchange(given, false)) throw RowsWithdrawn{};
+    given = given || !rows.empty();
+    return rows;
   };
 }
 
@@ -62,7 +67,7 @@ template <class List>
 Item ButtonFor(ControlName name, std::string title, Headings headings) {
   const auto run = [name = std::move(name), title = std::move(title),
                     headings = std::move(headings)](WindowManager& window) {
-    const List& list = window.component<List>(name);
+    List& list = window.component<List>(name);
     ExportBrowse(
         window, ColumnsOf(list, headings), [&] { return ReaderOf(list); }, title);
   };

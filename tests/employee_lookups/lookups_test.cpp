@@ -167,6 +167,46 @@ TEST_F(Lookups, ADateInAConditionMeansWhatTheServerReadsInIt) {
   }
 }
 
+// Refused only on the row whose area is no number, which the check meets in no row: on a server by
+// the conversion; on SQLite, which makes it 0, by the absolute value of the lowest integer. Each
+// read that meets it leaves the list empty, without a word, and the export with no rows.
+TEST_F(Lookups, AConditionRefusedOnARowThatAReadMeetsEmptiesTheList) {
+  std::vector<Row> employees;
+  for (int i = 0; i < 520; ++i) employees.push_back({sample::EmployeeCode(i), "", "", "10"});
+  employees.push_back({"X", "", "", "PROD"});
+  AddEmployees({EMP::AREA}, employees);
+  RestrictSelfService("EMP", "ABS(CAST(AREA AS BIGINT) - 9223372036854775807 - 1) > 0");
+
+  const std::pair<const char*, std::function<void()>> reads[] = {
+      {"the later pages",
+       [&] {
+         for (int page = 0; page < 100 && !user.Codes().empty(); ++page) {
+           user.Hit(KeyCode::PageDown);
+         }
+       }},
+      {"the last page", [&] { user.Hit(KeyCode::End); }},
+      {"a locate", [&] { user.Keys("X"); }},
+      {"a sort by heading",
+       [&] {
+         ClickHeading(1);
+         ClickHeading(1);
+       }},
+      {"an export", [&] { EXPECT_THAT(ExportedCodes(), IsEmpty()); }},
+  };
+  for (const auto& [read, step] : reads) {
+    OpenLookup(CO2::SLCEMP);
+    step();
+    EXPECT_EQ(user.window().name, "co2:SlcEMP") << read;
+    EXPECT_THAT(user.Codes(), IsEmpty()) << read;
+  }
+
+  employees = {{"0", "", "", "PROD"}};
+  AddEmployees({EMP::AREA}, employees);
+  OpenLookup(CO2::SLCEMP);
+  EXPECT_EQ(user.window().name, "co2:SlcEMP");
+  EXPECT_THAT(user.Codes(), IsEmpty());
+}
+
 TEST_F(Lookups, TheChosenEmployeeArrivesInTheLookupsOwnBuffer) {
   AddEmployees({}, {{"1", "Zúñiga", "Ana"}, {"2", "Muñoz de la Espriella y Ortiz", "José Luis"}});
   Add({EMPV::CONVENIO, EMPV::EMPLEADO}, {{"CC", "9"}});

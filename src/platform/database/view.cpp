@@ -116,6 +116,12 @@ Row View::PositionOf(const Row& row) const {
 
 std::vector<Row> View::Read(Direction direction, Seek from, std::size_t count) const {
   if (refused_ || count == 0) return {};
+  std::vector<Row> rows = ReadFiltered(direction, std::move(from), count);
+  // Not even the rows read before the refusal came: the view holds none.
+  return refused_ ? std::vector<Row>{} : rows;
+}
+
+std::vector<Row> View::ReadFiltered(Direction direction, Seek from, std::size_t count) const {
   if (!keep_) return ReadUnfiltered(direction, from, count);
 
   constexpr std::size_t kLargestBatch = 2000;
@@ -142,7 +148,7 @@ std::vector<Row> View::ReadUnfiltered(Direction direction, const Seek& from,
 
   std::vector<Row> rows;
   bool inclusive = from.inclusive;
-  for (std::size_t last = from.values.size(); last-- > 0 && rows.size() < count;) {
+  for (std::size_t last = from.values.size(); last-- > 0 && rows.size() < count && !refused_;) {
     Sql seek;
     for (std::size_t i = 0; i < last; ++i) {
       seek.And(Compare(order_[i].field, "=", from.values[i]));
@@ -159,20 +165,33 @@ std::vector<Row> View::Select(Direction direction, const Sql& seek, std::size_t 
                               std::size_t count) const {
   Database& database = Database::Current();
   const Dialect& dialect = database.dialect();
-  Sql where;
-  for (const Limit& limit : range_) where.And(dialect.Compare(limit.field, "=", limit.value));
-  where.And(seek).And(conditions_);
-  if (!query_.empty()) where.And("(" + query_ + ")");
+  const auto select = [&](const Sql& conditions, std::size_t most) {
+    Sql where;
+    for (const Limit& limit : range_) where.And(dialect.Compare(limit.field, "=", limit.value));
+    where.And(seek).And(conditions);
+    if (!query_.empty()) where.And("(" + query_ + ")");
 
-  Sql select = table_->ColumnList() + " FROM " + table_->name();
-  if (!where.empty()) select += " WHERE " + where;
-  for (std::size_t i = first_ordered; i < order_.size(); ++i) {
-    const Field& field = order_[i].field;
-    select.text.append(i == first_ordered ? " ORDER BY " : ", ")
-        .append(Comparable(field))
-        .append(Ascends(order_[i], direction) ? "" : " DESC");
+    Sql rest = table_->ColumnList() + " FROM " + table_->name();
+    if (!where.empty()) rest += " WHERE " + where;
+    for (std::size_t i = first_ordered; i < order_.size(); ++i) {
+      const Field& field = order_[i].field;
+      rest.text.append(i == first_ordered ? " ORDER BY " : ", ")
+          .append(Comparable(field))
+          .append(Ascends(order_[i], direction) ? "" : " DESC");
+    }
+    return dialect.SelectFirst(most, rest);
+  };
+
+  try {
+    return database.Execute(select(conditions_, count));
+  } catch (const DataError& error) {
+    // A condition that converts a column may fail on some rows only, which the check never met.
+    // It is to blame when the read goes through without it.
+    if (error.kind() != DataError::Kind::Rejected || conditions_.empty()) throw;
+    database.Execute(select({}, 1));
+    refused_ = true;
+    return {};
   }
-  return database.Execute(dialect.SelectFirst(count, select));
 }
 
 }  // namespace nomina

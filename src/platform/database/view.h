@@ -48,8 +48,10 @@ class View {
   const std::vector<SortField>& order() const { return order_; }
 
   // Narrows the view for good by a condition written for SQL Server. When it is refused, this
-  // throws DataError and the view holds no rows from then on.
+  // throws DataError and the view holds no rows from then on. So it does, without a word, when the
+  // database refuses it only on a row that a later read meets.
   void AddCondition(std::string_view server_sql);
+  bool refused() const { return refused_; }
   // A further condition, in the engine's own dialect, that replaces the last one given.
   void SetQuery(Sql condition) { query_ = std::move(condition); }
   // What such a condition is made of, blind to case and accents.
@@ -69,6 +71,7 @@ class View {
   const Relation& RelationTo(const Field& of_parent) const;
   std::string Comparable(const Field& field) const;
   Value ParentValue(const Row& row, const Field& of_parent) const;
+  std::vector<Row> ReadFiltered(Direction direction, Seek from, std::size_t count) const;
   std::vector<Row> ReadUnfiltered(Direction direction, const Seek& from, std::size_t count) const;
   std::vector<Row> Select(Direction direction, const Sql& seek, std::size_t first_ordered,
                           std::size_t count) const;
@@ -79,7 +82,7 @@ class View {
   std::vector<Limit> range_;
   Sql conditions_;
   Sql query_;
-  bool refused_ = false;
+  mutable bool refused_ = false;  // A read may find out.
   std::function<bool()> keep_;
 };
 

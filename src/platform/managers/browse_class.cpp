@@ -173,9 +173,10 @@ std::vector<std::string> BrowseClass::Cells(const Row& row) const {
   return cells;
 }
 
-std::vector<Row> BrowseClass::ReadValues(Seek& from, std::size_t count) const {
+std::vector<Row> BrowseClass::ReadValues(Seek& from, std::size_t count) {
   if (orphaned()) return {};
   std::vector<Row> rows = view_.Read(Direction::Forward, from, count);
+  if (view_.refused()) ShowPage({}, 0, false, false);
   if (!rows.empty()) from = {view_.PositionOf(rows.back()), false};
   for (Row& row : rows) {
     declaration_.table.Load(std::exchange(row, {}));
@@ -187,6 +188,11 @@ std::vector<Row> BrowseClass::ReadValues(Seek& from, std::size_t count) const {
 }
 
 void BrowseClass::ShowPage(std::vector<Row> rows, int highlight, bool more_above, bool more_below) {
+  // Its condition refused, the list is empty, even of the rows that came before the refusal.
+  if (view_.refused()) {
+    rows.clear();
+    more_above = more_below = false;
+  }
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows.size());
   for (const Row& row : rows) cells.push_back(Cells(row));
@@ -236,6 +242,10 @@ int BrowseClass::Scroll(int rows) {
   const Seek edge{view_.PositionOf(down ? rows_.back() : rows_.front()), false};
   std::vector<Row> fresh = view_.Read(
       down ? Direction::Forward : Direction::Backward, edge, OneMoreThan(std::abs(rows)));
+  if (view_.refused()) {
+    ShowPage({}, 0, false, false);
+    return 0;
+  }
   const bool more = CutTo(fresh, std::abs(rows));
   std::vector<std::vector<std::string>> cells;
   cells.reserve(fresh.size());

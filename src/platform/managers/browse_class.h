@@ -39,8 +39,8 @@ class BrowseClass : public PagedList {
   // Reads the highlighted row afresh into the buffer; false when there is none or it is gone.
   bool FetchHighlighted();
   // The columns' values in up to `count` rows from a place, which it moves past them. It uses the
-  // buffers, and leaves the page as it is.
-  std::vector<Row> ReadValues(Seek& from, std::size_t count) const;
+  // buffers, and leaves the page as it is unless it finds the condition refused.
+  std::vector<Row> ReadValues(Seek& from, std::size_t count);
 
   void Open() override;
   void Reset() override;

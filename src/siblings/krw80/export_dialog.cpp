@@ -1,6 +1,7 @@
 #include "siblings/krw80/export_dialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/documents/document.h"
 #include "platform/managers/messages.h"
@@ -127,7 +128,7 @@ class ExportDialog {
   // The number of rows written; nothing when the user cancels or the rows can't be read.
   std::optional<std::size_t> Write(const DocumentFormat& format,
                                    const std::filesystem::path& file) const {
-    Document document{format, file, layout_};
+    std::optional<Document> document{std::in_place, format, file, layout_};
     const RowReader next_rows = rows_();
     std::size_t count = 0;
 
@@ -140,15 +141,21 @@ class ExportDialog {
         KRW80::library.errors()};
     progress.OnIdle([&](WindowManager&) {
       std::vector<Row> rows;
-      if (!progress.errors().Try([&] { rows = next_rows(); })) return progress.Close();
+      try {
+        if (!progress.errors().Try([&] { rows = next_rows(); })) return progress.Close();
+      } catch (const RowsWithdrawn&) {
+        document.reset();
+        document.emplace(format, file, layout_);
+        count = 0;
+      }
       if (rows.empty()) {
-        document.Commit();
+        document->Commit();
         return progress.Close(RequestCompleted);
       }
       Row cells(places_.size());
       for (Row& row : rows) {
         for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = std::move(row.at(places_[i]));
-        document.Write(cells);
+        document->Write(cells);
       }
       count += rows.size();
     });

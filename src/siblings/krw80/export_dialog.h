@@ -17,8 +17,10 @@ struct ExportColumn {
 };
 using QHL = std::vector<ExportColumn>;
 
-// Each call gives the rows that follow, and none at the end.
+// Each call gives the rows that follow, and none at the end. It throws RowsWithdrawn when the
+// rows that it gave are not to be had after all: the export then holds none.
 using RowReader = std::function<std::vector<Row>()>;
+struct RowsWithdrawn {};
 // The rows to export, which are never all held at once: each call starts from the first.
 using QDAT = std::function<RowReader()>;
 
