@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/database/error.h"
 #include "platform/values/text.h"
 
 namespace nomina {
@@ -180,9 +181,14 @@ void ForEachLiteralValue(std::vector<Token>& tokens, std::size_t at,
 
 }  // namespace
 
-void WriteDatesAs(std::vector<Token>& tokens,
-                  const std::function<std::string(const std::string& literal)>& date_literal) {
-  const auto write = [&](Token& literal) { literal.text = date_literal(literal.text); };
+void WriteDatesAs(
+    std::vector<Token>& tokens,
+    const std::function<std::optional<std::string>(const std::string& literal)>& date_literal) {
+  const auto write = [&](Token& literal) {
+    const std::optional date = date_literal(literal.text);
+    if (!date) throw DataError{DataError::Kind::Rejected, "No es una fecha: " + literal.text + "."};
+    literal.text = *date;
+  };
   const ComparisonFinder finder{tokens};
   for (std::size_t at = 0; at < tokens.size(); ++at) {
     std::vector<Operand> operands = finder.OperandsAt(at);
@@ -202,7 +208,8 @@ void WriteDatesAs(std::vector<Token>& tokens,
     const bool values = tokens[at].Is("VALUES");
     if (!values && !tokens[at].Is("SELECT")) continue;
     ForEachLiteralValue(tokens, at + (values ? 2 : 1), [&](Token& literal, std::size_t place) {
-      if (place < columns.size() && IsOfType(columns[place], FieldType::Date)) write(literal);
+      if (place >= columns.size() || !IsOfType(columns[place], FieldType::Date)) return;
+      literal.text = date_literal(literal.text).value_or(literal.text);
     });
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,12 @@ void ReplaceDatabaseReferences(
 void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect);
 
 // Rewrites, by `date_literal`, each literal that is compared with a date column or that an INSERT
-// puts into one: the server reads a date in it, whatever the engine would.
-void WriteDatesAs(std::vector<Token>& tokens,
-                  const std::function<std::string(const std::string& literal)>& date_literal);
+// puts into one: the server reads a date in it, whatever the engine would. Where `date_literal`
+// finds none, a comparison is refused with DataError, as the server refuses it, and an INSERT
+// keeps the literal for the engine to judge.
+void WriteDatesAs(
+    std::vector<Token>& tokens,
+    const std::function<std::optional<std::string>(const std::string& literal)>& date_literal);
 
 // An expression of standard functions whose bytes order the text the Spanish way, whatever its
 // case, accents and trailing blanks. It needs no collation of our own, so any tool can write the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "platform/database/error.h"
 #include "platform/database/translation.h"
@@ -16,25 +17,24 @@ namespace {
 
 // A date as SQL Server reads it, "20200601" or "2020-06-01", with or without a time behind it, as
 // the ISO text that a date column holds here: the time counts no more than it does in the server's
-// date columns. Text that the server would not take for a date is refused, as it is there.
-std::string IsoDateLiteral(const std::string& literal) {
+// date columns. Nothing for a text that the server would not take for a date.
+std::optional<std::string> IsoDateLiteral(const std::string& literal) {
   const std::string text = Replace(literal.substr(1, literal.size() - 2), "''", "'");
   std::string digits = text.substr(0, text.find_first_of(" T"));
   if (digits.size() == 10 && digits[4] == '-' && digits[7] == '-') {
     digits = digits.substr(0, 4) + digits.substr(5, 2) + digits.substr(8);
   }
+  if (digits.size() != 8 ||
+      !std::ranges::all_of(digits, [](char each) { return each >= '0' && each <= '9'; })) {
+    return std::nullopt;
+  }
   const auto number = [&](std::size_t at, std::size_t length) {
     return std::stoi(digits.substr(at, length));
   };
-  const bool eight_digits =
-      digits.size() == 8 &&
-      std::ranges::all_of(digits, [](char each) { return each >= '0' && each <= '9'; });
-  if (!eight_digits ||
-      !std::chrono::year_month_day{std::chrono::year{number(0, 4)},
-                                   std::chrono::month(number(4, 2)), std::chrono::day(number(6, 2))}
-           .ok()) {
-    throw DataError{DataError::Kind::Rejected, "No es una fecha: " + literal + "."};
-  }
+  const std::chrono::year_month_day date{
+      std::chrono::year{number(0, 4)}, std::chrono::month(number(4, 2)),
+      std::chrono::day(number(6, 2))};
+  if (!date.ok()) return std::nullopt;
   return "'" + digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6) + "'";
 }
 
