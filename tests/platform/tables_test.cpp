@@ -89,6 +89,15 @@ TEST_F(Tables, AStatementDeliversItsColumnsByPosition) {
   EXPECT_THAT(Query("SELECT 'A..B; -- ? MONEDA = ''x'''"), ElementsAre("A..B; -- ? MONEDA = 'x'"));
 }
 
+TEST_F(Tables, ADateThatAStatementWritesIsStoredAsADate) {
+  Query("INSERT INTO MNDC (ORIGEN, DESTINO, FECHA) VALUES ('EUR', 'COP', '20260315')");
+  Query("INSERT INTO MNDC SELECT '2026-03-16 08:00', 'EUR', TASA, 'USD', TASAPROY FROM MNDC "
+        "WHERE ORIGEN = 'USD'");
+  EXPECT_THAT(Query("SELECT DESTINO FROM MNDC WHERE FECHA BETWEEN '20260315' AND '20260316' "
+                    "ORDER BY DESTINO"),
+              ElementsAre("COP", "USD"));
+}
+
 TEST_F(Tables, ASecondStatementIsNeverRun) {
   for (const char* sql : {"DELETE FROM MNDC; DELETE FROM MND",
                           "SELECT 1 /* ' */; DELETE FROM MNDC --'", "SELECT 'open"}) {
