@@ -91,8 +91,9 @@ TEST_F(Tables, AStatementDeliversItsColumnsByPosition) {
 
 TEST_F(Tables, ADateThatAStatementWritesIsStoredAsADate) {
   Query("INSERT INTO MNDC (ORIGEN, DESTINO, FECHA) VALUES ('EUR', 'COP', '20260315')");
-  Query("INSERT INTO MNDC SELECT '2026-03-16 08:00', 'EUR', TASA, 'USD', TASAPROY FROM MNDC "
-        "WHERE ORIGEN = 'USD'");
+  Query(
+      "INSERT INTO MNDC SELECT '2026-03-16 08:00', 'EUR', TASA, 'USD', TASAPROY FROM MNDC "
+      "WHERE ORIGEN = 'USD'");
   EXPECT_THAT(Query("SELECT DESTINO FROM MNDC WHERE FECHA BETWEEN '20260315' AND '20260316' "
                     "ORDER BY DESTINO"),
               ElementsAre("COP", "USD"));
