@@ -27,7 +27,7 @@ std::int32_t Advance(const std::string& counter) {
 }  // namespace
 
 Item EmployeeHeader() {
-  const auto name = [text = EMP::APELLIDO() + EMP::NOMBRE()] { return text; };
+  const auto name = [text = EmployeeName()] { return text; };
   const auto code = [text = EMP::EMPLEADO()] { return text; };
   return Line({
       Display("Empleado :", code, "@s20").Named("?EMP:EMPLEADO").Width(Length(EMP::EMPLEADO())),

@@ -83,8 +83,18 @@ TEST_F(Teachers, EachWindowKeepsItsOwnEmployeesName) {
   User other;
   other.Open(HistoryOf("B"));
   user.Press("?Change:3");
-  EXPECT_EQ(user.Shown("?GLO:NOMBRE"), "MuñozAna");
-  EXPECT_EQ(other.Shown("?GLO:NOMBRE"), "PeñaLuis");
+  EXPECT_EQ(user.Shown("?GLO:NOMBRE"), "Muñoz Ana");
+  EXPECT_EQ(other.Shown("?GLO:NOMBRE"), "Peña Luis");
+
+  for (void (*browse)() : {QVCO2::BRWEMPB, QVCO2::BRWEMPB_I}) {
+    user.Open([&] {
+      Find(EMP::EMPLLAVE, {"A"});
+      browse();
+    });
+    EXPECT_EQ(user.Shown("?GLO:NOMBRE"), "Muñoz Ana") << user.title();
+    user.Press("?Insert:3");
+    EXPECT_EQ(user.Shown("?GLO:NOMBRE"), "Muñoz Ana") << user.title();
+  }
 }
 
 TEST_F(Teachers, ASubjectStartsFromItsTeacherAndKeepsWhatIsHidden) {
