@@ -41,6 +41,11 @@ void CO2::FRMFNC() {
       .title = "Registro de Fondos de Cesantías",
       .table = FNC::Record,
       .body = {Tab("General", std::move(entries))},
+      // A new fund has one of the formats; a stored one that is none of them stays until changed.
+      .opened =
+          [](WindowManager& window) {
+            if (window.request() == InsertRecord) window.Require({FNC::FMTO_IMPR});
+          },
   });
 }
 

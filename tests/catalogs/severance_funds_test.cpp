@@ -25,5 +25,26 @@ TEST_F(SeveranceFunds, TheThirdPartyMayBeBlankButNotUnknown) {
   EXPECT_THAT(user.Rows(), ElementsAre("01||FCPRO|900"));
 }
 
+TEST_F(SeveranceFunds, ANewFundNeedsAFormatAndAStoredOddOneIsKept) {
+  Add(FNC::Record.fields(), {{"09", "Antiguo", "PLA"}});
+  user.Open(CO2::BRWFNC);
+  user.Hit(KeyCode::Insert);
+  user.Type(FNC::FONDO, "01");
+  user.Press("?OK");
+  EXPECT_THAT(user.window().notice, HasSubstr("Formato de Archivo"));
+  EXPECT_EQ(user.focus(), "?FNC:FMTO_IMPR");
+  user.Choose(FNC::FMTO_IMPR, "SOI");
+  user.Press("?OK");
+  EXPECT_THAT(user.Rows(), ElementsAre("01||SOI|", "09|Antiguo|PLA|"));
+
+  user.Hit(KeyCode::Down);
+  user.Hit(KeyCode::Enter);
+  EXPECT_EQ(user.Shown(FNC::FMTO_IMPR), "");
+  user.Type(FNC::DESCRIPCION, "Nuevo");
+  user.Press("?OK");
+  EXPECT_THAT(
+      Query("SELECT DESCRIPCION, FMTO_IMPR FROM FNC WHERE FONDO = '09'"), ElementsAre("Nuevo|PLA"));
+}
+
 }  // namespace
 }  // namespace nomina
