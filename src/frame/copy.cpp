@@ -88,6 +88,12 @@ void RunCopy(CopyDeclaration copy) {
       .secured_controls = copy.secured_controls,
       .opened =
           [&](WindowManager& window) {
+            // As from a list with no row to highlight.
+            if (copy.table.identifying_key().fields().front().blank()) {
+              Message("No hay nada que copiar: no se ha elegido ningún registro de origen.",
+                      copy.title, Icon::Exclamation);
+              return window.Close();
+            }
             window.Require({copy.new_code});
             if (copy.opened) copy.opened(window);
           },

@@ -1,7 +1,11 @@
 #include "frame/browse.h"
 
 #include "catalogs/screens.h"
+#include "certificates/screens.h"
+#include "concepts/screens.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/certificates.h"
+#include "siblings/kd80/concepts.h"
 #include "support/user.h"
 
 namespace nomina {
@@ -146,6 +150,19 @@ TEST_F(Browses, TheSelfServiceConditionHoldsFromTheFirstRow) {
     user.Open(Currencies);
     EXPECT_EQ(user.Codes(), codes);
   }
+}
+
+// As from a list with no row, or from a caller that leaves the buffer blank.
+TEST_F(Browses, ACopyWithNoSourceSaysThatThereIsNothingToCopy) {
+  user.Open(CO2::BRWAGC);
+  user.Press("?Button12");
+  EXPECT_THAT(user.Dismiss(), HasSubstr("No hay nada que copiar"));
+  EXPECT_EQ(user.title(), "Agrupación de Conceptos") << "The copy window is not left open";
+
+  user.Open(QVCO2::DUPCERINGRET);
+  EXPECT_THAT(user.Dismiss(), HasSubstr("No hay nada que copiar"));
+  EXPECT_TRUE(user.done());
+  EXPECT_EQ(user.response(), RequestCancelled);
 }
 
 }  // namespace
