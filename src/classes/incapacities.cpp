@@ -66,7 +66,8 @@ Items GeneralTab() {
           .ShownWhen(TiedToUnions)
           .Collapsing(),
       Option("Origen", INC::ORIGEN, {"Riesgo", "Salud", "Maternidad"}),
-      Option("Salario de la Incapacidad", INC::SAL_INC, salaries),
+      // Its rules read the letter in either case.
+      Option("Salario de la Incapacidad", INC::SAL_INC, salaries).IgnoringCase(),
       Group("Base Acumulada en", {Line(groupings)}).Named("?GROUP1").ShownWhen(TakesAverage),
       Entry("Días Para Promedio :", INC::N_DIAS, "@n5").ShownWhen(TakesAverage),
       Entry("Nro. de Variable de Trabajador :", INC::N_VAR_TRAB, "@n2")

@@ -94,5 +94,38 @@ TEST_F(Classes, ACausesLongDescriptionIsNotCutBySavingIt) {
   EXPECT_THAT(Query("SELECT DESCRIPCION, TIPO FROM NGP"), ElementsAre(description + "|A"));
 }
 
+// An option shows a stored letter as its choice only where its rules and lists read it so too.
+TEST_F(Classes, AStoredLetterInLowerCaseIsShownAsTheRulesReadIt) {
+  Add({APT::AUSENCIA, APT::TUM_DOM, APT::HOR_DIA}, {{"FI", "n", 4.5}});
+  Add({INC::INCAPC, INC::AJUSTE_B, INC::SAL_INC}, {{"EG", "n", "p"}});
+  Add(NGP::Record.fields(), {{"01", "Mora", "n"}});
+  struct Case {
+    Procedure browse;
+    Field option;
+    const char* shown;
+    std::optional<Field> shown_by_rule;  // For the stored letter.
+  };
+  const Case cases[]{
+      {CO2::BRWAPT, APT::TUM_DOM, "", APT::HOR_DIA},
+      {CO2::BRWINC, INC::AJUSTE_B, "", INC::CPTO_B},
+      {CO2::BRWINC, INC::SAL_INC, "Promedio en Variable", INC::N_VAR_TRAB},
+      {CO2::BRWNGP, NGP::TIPO, "", std::nullopt},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.option.label());
+    user.Open(each.browse);
+    user.Press("?Change:3");
+    EXPECT_EQ(user.Shown(each.option), each.shown);
+    if (each.shown_by_rule) {
+      EXPECT_TRUE(user.Sees(*each.shown_by_rule));
+    }
+    user.Press("?OK");
+  }
+  EXPECT_THAT(user.Rows(), ElementsAre("01|Mora|Desconocido"));
+  EXPECT_THAT(Query("SELECT TUM_DOM FROM APT UNION ALL SELECT AJUSTE_B || SAL_INC FROM INC "
+                    "UNION ALL SELECT TIPO FROM NGP"),
+              ElementsAre("n", "np", "n"));
+}
+
 }  // namespace
 }  // namespace nomina

@@ -142,6 +142,11 @@ Item&& Item::MatchingCase() && {
   return std::move(*this);
 }
 
+Item&& Item::IgnoringCase() && {
+  behaviour.matches_case = false;
+  return std::move(*this);
+}
+
 Item&& Item::Lookup(LookupRule rule) && {
   const auto run_lookup = [button = rule.button](WindowManager& window) {
     window.RunLookup(*window[button].parent);
@@ -244,7 +249,7 @@ Item CheckBox(std::string caption, std::optional<Field> field) {
 }
 
 Item Option(std::string prompt, std::optional<Field> field, std::vector<Choice> choices) {
-  return Choosing(ControlKind::Option, std::move(prompt), field, std::move(choices));
+  return Choosing(ControlKind::Option, std::move(prompt), field, std::move(choices)).MatchingCase();
 }
 
 Item DropList(std::string prompt, std::optional<Field> field, std::vector<Choice> choices) {

@@ -112,8 +112,10 @@ class Item {
   Item&& RequiredWhen(Condition condition) &&;
   // The choice shown when the field holds the value of none.
   Item&& Otherwise(int choice) &&;
-  // A value that differs from a choice's in case alone is not that choice.
+  // A value that differs from a choice's in case alone is not that choice. So is every option's,
+  // as the rules that read an option's letter compare it; one whose rules don't, says so.
   Item&& MatchingCase() &&;
+  Item&& IgnoringCase() &&;
 
   // Checks a typed code, opens the look-up for an unknown one, and adds the "..." button.
   Item&& Lookup(LookupRule rule) &&;

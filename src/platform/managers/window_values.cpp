@@ -35,7 +35,8 @@ std::size_t MaxLength(const Behaviour& behaviour, const std::string& text) {
 
 int ChoiceOf(const Behaviour& behaviour, const Value& value) {
   const auto found = std::ranges::find_if(behaviour.values, [&](const Value& each) {
-    return behaviour.matches_case ? each == value : SameText(each.text(), value.text());
+    return behaviour.matches_case ? each.text() == value.text()
+                                  : SameText(each.text(), value.text());
   });
   return found == behaviour.values.end()
              ? behaviour.fallback_choice
