@@ -31,6 +31,7 @@ class Form : public Screen {
     action = ActionText();
     OnKey(KeyCode::History, [this](WindowManager&) { RestoreField(); });
     RequireOwnCode();
+    FindCodeEntries();
     if (form.opened) form.opened(*this);
     Redisplay();  // The declared conditions come before security, as the screen's own rules do.
     ApplySecurity();
@@ -70,16 +71,34 @@ class Form : public Screen {
     return control.is_input() && field && &field->record() == &form_.table ? field : std::nullopt;
   }
 
+  bool InKey(const Field& field) const {
+    return std::ranges::count(
+               form_.table.identifying_key().fields(), field.index(), &Field::index) > 0;
+  }
+
   void RequireOwnCode() {
-    const std::vector<Field>& key = form_.table.identifying_key().fields();
     for (Control* control : controls()) {
       const std::optional field = OwnField(*control);
       // Zero is a number like any other, but a blank is no code and no date.
       if (field && (field->type() == FieldType::Text || field->type() == FieldType::Date) &&
-          std::ranges::count(key, field->index(), &Field::index) > 0) {
+          InKey(*field)) {
         control->required = true;
       }
     }
+  }
+
+  // The controls of the row's own code: the entries of its key that the user types, not those
+  // that its list hands down, which are read-only or only shown. Found before a delete or security
+  // makes any more of them read-only.
+  void FindCodeEntries() {
+    std::vector<const Control*> shown;
+    for (const Control* control : controls()) {
+      const std::optional<Field>& field = BehaviourOf(*control).source.field();
+      if (!field || &field->record() != &form_.table || !InKey(*field)) continue;
+      if (control->is_input() && !control->read_only) code_entries_.push_back(control);
+      if (control->is_input() || control->kind == ControlKind::Display) shown.push_back(control);
+    }
+    if (code_entries_.empty()) code_entries_ = std::move(shown);
   }
 
   void ApplySecurity() {
@@ -123,8 +142,31 @@ class Form : public Screen {
     return true;
   }
 
-  // What the first controls of the row's own fields show: as a rule, its code and description.
-  std::string RowName() {
+  // What a control shows of its value.
+  static std::string Shown(const Control& control) {
+    if (control.items.empty()) return control.text;
+    return control.choice < 0 ? "" : control.items[static_cast<std::size_t>(control.choice)];
+  }
+
+  // The description or name that follows the code: the looked-up one beside it, or the row's own.
+  std::string NameAfter(const Control& code) {
+    for (auto each = controls().begin() + code.id + 1; each != controls().end(); ++each) {
+      const Control& control = **each;
+      if (control.is_container() || control.kind == ControlKind::Stretch ||
+          control.kind == ControlKind::Button) {
+        continue;
+      }
+      const std::optional field = OwnField(control);
+      const bool names =
+          control.kind == ControlKind::Display ||
+          (control.is_typed() && field && field->type() == FieldType::Text && !InKey(*field));
+      return names && InFront(control) ? control.text : "";
+    }
+    return {};
+  }
+
+  // For a row whose key the form doesn't show: what its first entries show.
+  std::string FirstTexts() {
     std::vector<std::string> texts;
     for (const Control* control : controls()) {
       if (texts.size() < 2 && control->is_typed() && OwnField(*control) && InFront(*control) &&
@@ -132,6 +174,21 @@ class Form : public Screen {
         texts.push_back(control->text);
       }
     }
+    return Join(texts, " - ");
+  }
+
+  // The row's own code and, where it has one, its description or name.
+  std::string RowName() {
+    std::vector<std::string> texts;
+    const Control* last = nullptr;
+    for (const Control* control : code_entries_) {
+      if (InFront(*control) && !Shown(*control).empty()) {
+        texts.push_back(Shown(*control));
+        last = control;
+      }
+    }
+    if (last == nullptr) return FirstTexts();
+    if (std::string name = NameAfter(*last); !name.empty()) texts.push_back(std::move(name));
     return Join(texts, " - ");
   }
 
@@ -147,6 +204,7 @@ class Form : public Screen {
 
   FormDeclaration& form_;
   RecordBuffer handed_in_;
+  std::vector<const Control*> code_entries_;
 };
 
 }  // namespace

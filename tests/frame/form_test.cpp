@@ -2,10 +2,14 @@
 
 #include "catalogs/screens.h"
 #include "classes/screens.h"
+#include "employee_history/screens.h"
+#include "groupings/screens.h"
 #include "platform/database/file_manager.h"
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/classes.h"
 #include "siblings/kd80/concepts.h"
+#include "siblings/kd80/employee_history.h"
+#include "siblings/kd80/groupings.h"
 #include "support/user.h"
 
 namespace nomina {
@@ -198,6 +202,59 @@ TEST_F(Forms, AnAuditRecordThatCannotBeWrittenIsReported) {
     EXPECT_EQ(user.response(), RequestCompleted) << test.failing;
     StopFailing();
     EXPECT_THAT(Audit(), IsEmpty()) << test.failing;
+  }
+}
+
+// Not the list's row that the row belongs to, nor an amount of it.
+TEST_F(Forms, ADeleteNamesTheRowByItsOwnCodeAndName) {
+  Add({EMP::EMPLEADO, EMP::APELLIDO, EMP::NOMBRE}, {{"000001", "Quiñones Pérez", "Verónica"}});
+  Add({CPT::CONCEPTO, CPT::DESCRIPCION}, {{"1210", "Auxilio de transporte"}});
+  Add({OGR::OFICIO, OGR::AGRUPACION, OGR::DATO, OGR::TIPO},
+      {{"000001", "BRIGADA", "AUXILIOS", "E"}});
+  Add({ASE::EMPLEADO, ASE::ASOCIACION, ASE::CONCEPTO}, {{"000001", "SIND", "1210"}});
+  Add({EMPB::CNSEMPB, EMPB::EMPLEADO}, {{"202600000001", "000001"}});
+  Add({EMPC::CNSEMPB, EMPC::EMPLEADO, EMPC::CONCEPTO, EMPC::VALOR},
+      {{"202600000001", "000001", "1210", 1}});
+  Add({EMPH::CNSEMPH, EMPH::EMPLEADO, EMPH::DESCRIPCION},
+      {{"202600000002", "000001", "Primer semestre"}});
+  struct Case {
+    Procedure form;
+    const char* name;
+  };
+  const Case cases[]{
+      {[] {
+         Find(TMT::TMTLLAVE, {"02"});
+         CO2::FRMTMT();
+       },
+       "02 - Ascenso"},
+      {[] {
+         Find(OGR::OGRLLAVE2, {"BRIGADA", "AUXILIOS", "000001"});
+         CO2::FRMOGR();
+       },
+       "000001 - Quiñones Pérez Verónica"},
+      {[] {
+         Find(ASE::ASELLAVE2, {"SIND", "1210", "000001"});
+         CO2::FRMASE();
+       },
+       "000001 - Quiñones Pérez Verónica"},
+      {[] {
+         Find(EMP::EMPLLAVE, {"000001"});
+         Find(EMPB::EMPBLLAVE, {"202600000001"});
+         Find(EMPC::EMPCLLAVE, {"202600000001", "1210"});
+         QVCO2::FRMEMPC();
+       },
+       "1210 - Auxilio de transporte"},
+      // Its code is numbered, and only shown.
+      {[] {
+         Find(EMP::EMPLLAVE, {"000001"});
+         Find(EMPH::EMPHLLAVE, {"202600000002"});
+         QVCO2::FRMEMPH();
+       },
+       "202600000002 - Primer semestre"},
+  };
+  for (const Case& each : cases) {
+    user.Open(each.form, DeleteRecord);
+    EXPECT_EQ(user.Dismiss("?No"), std::string{"¿Desea borrar el registro «"} + each.name + "»?");
   }
 }
 
