@@ -196,7 +196,8 @@ class Form : public Screen {
   void ConfirmDelete() {
     if (!Usable((*this)["?OK"])) return;
     Close();
-    if (!Confirm("¿Desea borrar el registro «" + RowName() + "»?", "Confirmar borrado")) return;
+    if (!Confirm("¿Desea borrar el registro " + Quoted(RowName()) + "?", "Confirmar borrado"))
+      return;
     form_.table.buffer() = handed_in_;  // Without what the form's rules made of it for showing.
     Relate(form_.table).Delete();
     Close(RequestCompleted);

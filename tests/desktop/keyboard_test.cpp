@@ -1,9 +1,13 @@
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 #include "desktop/desktop_fixture.h"
 #include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/classes.h"
 
 namespace nomina {
 namespace {
@@ -126,6 +130,37 @@ TEST_F(Keyboard, TheDatePickerReplacesABadDateAndTakesATypedYear) {
   Type("1998");
   while (Title() == "Calendario") Hit(Qt::Key_Return);
   EXPECT_THAT(date->text().toStdString(), testing::EndsWith(".1998"));
+}
+
+// What the status bar of the active window says.
+bool Says(const QString& text) {
+  const QList labels = QApplication::activeWindow()->findChildren<QLabel*>();
+  return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == text; });
+}
+
+TEST_F(Keyboard, APasteLosesWhatGoesBeyondItsEntryAndTheUserIsTold) {
+  QGuiApplication::clipboard()->setText(QString(10'000, 'x'));
+  Launch("CO2:BRWTMT");
+  Hit(Qt::Key_Insert);
+  Type("01");
+  Hit(Qt::Key_Tab);
+  Type("ab");
+  Hit(Qt::Key_Home);
+  Hit(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Find<QLineEdit>("?TMT:MOTIVO")->text(), QString(118, 'x') + "ab");
+  EXPECT_TRUE(Says("Descripcion admite 120 caracteres: se dejaron fuera 9882 caracteres."));
+  Hit(Qt::Key_Return);
+  EXPECT_THAT(Query("SELECT LENGTH(MOTIVO) FROM TMT"), ElementsAre("120"));
+
+  Add({APT::AUSENCIA}, {{"FI"}});
+  Launch("CO2:BRWAPT");
+  Hit(Qt::Key_Return);
+  Hit(Qt::Key_Tab, Qt::ControlModifier);
+  auto* clause = Find<QPlainTextEdit>("?APT:CLAUSULA");
+  QTest::mouseClick(clause->viewport(), Qt::LeftButton);
+  Hit(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(clause->toPlainText().size(), 1000);
+  EXPECT_TRUE(Says("Clausula admite 1000 caracteres: se dejaron fuera 9000 caracteres."));
 }
 
 TEST_F(Keyboard, TheProgramEndsCleanlyWithScreensOpen) {

@@ -205,6 +205,54 @@ TEST_F(Forms, AnAuditRecordThatCannotBeWrittenIsReported) {
   }
 }
 
+// A paste that is too long for its entry, and a value that is refused.
+TEST_F(Forms, NothingIsCutOrRefusedOutOfSight) {
+  Add({APT::AUSENCIA}, {{"FI"}});
+  struct Case {
+    Field field;
+    std::function<void(User&)> open;
+    std::size_t width;
+    const char* notice;
+  };
+  const Case cases[]{
+      {TMT::MOTIVO,
+       [](User& user) {
+         user.Open(CO2::FRMTMT, InsertRecord);
+         user.Type(TMT::COD_MOTIVO, "09");
+       },
+       120, "Descripcion admite 120 caracteres: se dejaron fuera 9880 caracteres."},
+      {APT::CLAUSULA,
+       [](User& user) {
+         user.Open(
+             [] {
+               Find(APT::APTLLAVE, {"FI"});
+               CO2::FRMAPT();
+             },
+             ChangeRecord);
+         user.Choose("?CurrentTab", "Clausula");
+       },
+       1000, "Clausula admite 1000 caracteres: se dejaron fuera 9000 caracteres."},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.field.label());
+    each.open(user);
+    user.Edit(each.field, std::string(9999, 'x') + "円");
+    EXPECT_TRUE(user.Shown(each.field) == std::string(each.width, 'x'));
+    EXPECT_EQ(user.window().notice, each.notice);
+
+    user.Edit(each.field, std::string(each.width - 1, 'x') + "円");
+    user.Press("?OK");
+    EXPECT_EQ(user.Dismiss(),
+              "«" + std::string(59, 'x') + "…» tiene un carácter que no se puede guardar.");
+    user.Edit(each.field, std::string(each.width, 'x'));
+    user.Press("?OK");
+    EXPECT_TRUE(user.done());
+  }
+  EXPECT_THAT(Query("SELECT LENGTH(MOTIVO) FROM TMT WHERE COD_MOTIVO = '09' "
+                    "UNION ALL SELECT LENGTH(CLAUSULA) FROM APT"),
+              ElementsAre("120", "1000"));
+}
+
 // Not the list's row that the row belongs to, nor an amount of it.
 TEST_F(Forms, ADeleteNamesTheRowByItsOwnCodeAndName) {
   Add({EMP::EMPLEADO, EMP::APELLIDO, EMP::NOMBRE}, {{"000001", "Quiñones Pérez", "Verónica"}});

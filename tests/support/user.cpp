@@ -34,10 +34,7 @@ int User::Reach(const ControlName& control) const {
 }
 
 void User::Edit(const ControlName& control, const std::string& text) {
-  const std::size_t limit = window()[control].max_length;
-  Send({.kind = Event::Kind::Edited,
-        .control = Reach(control),
-        .text = limit ? Left(text, limit) : text});
+  Send({.kind = Event::Kind::Edited, .control = Reach(control), .text = text});
 }
 
 void User::Type(const ControlName& control, const std::string& text) {

@@ -79,13 +79,13 @@ std::string Field::Refusal(const Value& value) const {
   if (type() == FieldType::Text) {
     const std::string text = value.text();
     if (!FitsWindows1252(text)) {
-      return "«" + WellFormed(text) + "» tiene un carácter que no se puede guardar.";
+      return Quoted(WellFormed(text)) + " tiene un carácter que no se puede guardar.";
     }
     if (Length(Clip(text)) > width()) {
-      return "«" + text + "» tiene más de " + std::to_string(width()) + " caracteres.";
+      return Quoted(text) + " tiene más de " + std::to_string(width()) + " caracteres.";
     }
   } else if (type() != FieldType::Date && Fit(value).number() != value.number()) {
-    return "«" + value.text() + "» no cabe en este campo.";
+    return Quoted(value.text()) + " no cabe en este campo.";
   }
   return {};
 }

@@ -115,9 +115,7 @@ void WindowManager::TakeEvent(const Event& event) {
       return;
     case Edited:
       if (!control.is_input() || !Reach(control)) return;
-      control.text = event.text;
-      control.edited = true;
-      return;
+      return TakeEdit(control, event);
     case Focused: Reach(control); return;
     case Pressed: return Press(control);
     case Chosen: return Choose(control, event.number);

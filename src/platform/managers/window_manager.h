@@ -113,6 +113,7 @@ class WindowManager : public Window {
   void Step(Control& spin, int step);
   bool Reach(Control& control);
 
+  void TakeEdit(Control& control, const Event& event);
   bool TakeTyping(Control& control);
   bool Accept(Control& control);
   bool ValidateByLookup(Control& entry);

@@ -25,12 +25,19 @@ std::string RangeRefusal(const Control& control, const Behaviour& behaviour, con
          std::to_string(behaviour.highest) + ".";
 }
 
-// How much may be typed into a text entry. What is already there is never too much.
-std::size_t MaxLength(const Behaviour& behaviour, const std::string& text) {
-  if (behaviour.picture.kind() != Picture::Kind::Text) return 0;
+// How much may be typed into a text entry or box. What is already there is never too much.
+std::size_t MaxLength(const Control& control, const Behaviour& behaviour, const std::string& text) {
   const std::optional<Field>& field = behaviour.source.field();
+  if (control.kind == ControlKind::TextBox && field && field->type() == FieldType::Text) {
+    return std::max(field->width(), Length(text));
+  }
+  if (behaviour.picture.kind() != Picture::Kind::Text) return 0;
   const std::size_t width = behaviour.picture.width();
   return std::max(field ? std::min(width, field->width()) : width, Length(text));
+}
+
+std::string Characters(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " carácter" : " caracteres");
 }
 
 int ChoiceOf(const Behaviour& behaviour, const Value& value) {
@@ -72,6 +79,23 @@ bool WindowManager::Enter(Control& control, const Value& value) {
   if (!Usable(control)) return false;
   Assign(control, value);
   return Accept(control);
+}
+
+// What goes beyond the entry's length is left out, whether the desktop or this cuts it, and the
+// user is told, for a long paste loses its end out of sight.
+void WindowManager::TakeEdit(Control& control, const Event& event) {
+  std::size_t left_out = static_cast<std::size_t>(std::max(event.number, 0));
+  control.text = event.text;
+  control.edited = true;
+  if (control.max_length > 0 && Length(control.text) > control.max_length) {
+    left_out += Length(control.text) - control.max_length;
+    control.text = Left(control.text, control.max_length);
+  }
+  if (left_out > 0) {
+    notice =
+        Caption(control) + " admite " + Characters(control.max_length) +
+        (left_out == 1 ? ": se dejó fuera " : ": se dejaron fuera ") + Characters(left_out) + ".";
+  }
 }
 
 bool WindowManager::AcceptTyping() {
@@ -190,9 +214,10 @@ void WindowManager::ShowValue(Control& control) {
     control.choice = value.number() == 1 ? 1 : 0;
   } else if (control.kind == ControlKind::Option || control.kind == ControlKind::DropList) {
     control.choice = ChoiceOf(behaviour, value);
-  } else if (control.is_typed() && behaviour.picture.kind() == Picture::Kind::Text) {
+  } else if (control.is_typed() && (behaviour.picture.kind() == Picture::Kind::Text ||
+                                    control.kind == ControlKind::TextBox)) {
     control.text = value.text();  // Whole, even where the picture is narrower than the field.
-    control.max_length = MaxLength(behaviour, control.text);
+    control.max_length = MaxLength(control, behaviour, control.text);
   } else {
     control.text = behaviour.picture.Format(value);
   }

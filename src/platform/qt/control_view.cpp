@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 #include <algorithm>
 
 #include "platform/qt/icons.h"
@@ -28,9 +29,36 @@ int WidthOf(const Control& control, const QWidget& widget, std::size_t at_most) 
   return capitals * font.horizontalAdvance('M') + (count - capitals) * font.horizontalAdvance('0');
 }
 
-Event Edited(const QString& text) {
-  return {.kind = Event::Kind::Edited, .text = text.toStdString()};
+// `left_out`: the characters that were cut from what the user typed or pasted.
+Event Edited(const QString& text, int left_out = 0) {
+  return {.kind = Event::Kind::Edited, .text = text.toStdString(), .number = left_out};
 }
+
+// What goes beyond the length is cut from what was just put in before the cursor, so that a paste
+// loses its own end and not the text after it, and counted for the window to say so.
+int CutToLength(QString& text, int& cursor, int length) {
+  const int excess = text.size() - length;
+  if (length <= 0 || excess <= 0) return 0;
+  const int from = std::max(0, cursor - excess);
+  text.remove(from, cursor - from);
+  cursor = from;
+  text.truncate(length);
+  return excess;
+}
+
+// Instead of the line's own limit, which would cut a paste without a word.
+class LengthValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int& cursor) const override {
+    left_out += CutToLength(text, cursor, length);
+    return Acceptable;
+  }
+
+  int length = 0;
+  mutable int left_out = 0;
+};
 Event Chosen(int choice) { return {.kind = Event::Kind::Chosen, .number = choice}; }
 
 template <class Widget>
@@ -132,20 +160,26 @@ class EntryView : public ControlView {
       margins += 22;
     } else {
       widget_ = edit_ = new QLineEdit{parent};
+      length_ = new LengthValidator{edit_};
+      edit_->setValidator(length_);
     }
     widget_->setFixedWidth(WidthOf(control, *edit_, 60) + margins);
     if (control.numeric) edit_->setAlignment(Qt::AlignRight);
     if (control.secret) edit_->setEchoMode(QLineEdit::Password);
-    QObject::connect(
-        edit_, &QLineEdit::textEdited, [send](const QString& text) { send(Edited(text)); });
+    QObject::connect(edit_, &QLineEdit::textEdited, [this, send](const QString& text) {
+      send(Edited(text, length_ ? std::exchange(length_->left_out, 0) : 0));
+    });
   }
 
   QWidget* widget() const override { return widget_; }
 
   void Show(const Control& control, const Window& window) override {
-    constexpr int kNoLimit = 32767;
-    const int limit = control.max_length == 0 ? kNoLimit : static_cast<int>(control.max_length);
-    if (edit_->maxLength() != limit) edit_->setMaxLength(limit);
+    const int limit = static_cast<int>(control.max_length);
+    if (length_ != nullptr) {
+      length_->length = limit;
+    } else if (limit > 0 && edit_->maxLength() != limit) {
+      edit_->setMaxLength(limit);
+    }
     if (edit_->text() != Qs(control.text)) {
       edit_->setText(Qs(control.text));
       edit_->setCursorPosition(0);
@@ -172,6 +206,7 @@ class EntryView : public ControlView {
  private:
   QWidget* widget_;
   QLineEdit* edit_;
+  LengthValidator* length_ = nullptr;  // A spin box has a validator of its own.
 };
 
 class TextBoxView : public ViewOf<QPlainTextEdit> {
@@ -183,12 +218,13 @@ class TextBoxView : public ViewOf<QPlainTextEdit> {
     widget_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QObject::connect(widget_, &QPlainTextEdit::textChanged, [this, send] {
       shown_ = widget_->toPlainText();
-      send(Edited(shown_));
+      send(Edited(shown_, KeepToLength()));
     });
   }
   ~TextBoxView() override { widget_->blockSignals(true); }
 
   void Show(const Control& control, const Window&) override {
+    length_ = static_cast<int>(control.max_length);
     widget_->setReadOnly(control.read_only);
     if (shown_ == Qs(control.text)) return;
     const QSignalBlocker not_the_user{widget_};
@@ -197,7 +233,22 @@ class TextBoxView : public ViewOf<QPlainTextEdit> {
   }
 
  private:
+  int KeepToLength() {
+    QTextCursor cursor = widget_->textCursor();
+    int position = cursor.position();
+    const int left_out = CutToLength(shown_, position, length_);
+    if (left_out > 0) {
+      const QSignalBlocker not_the_user{widget_};
+      widget_->setPlainText(shown_);
+      cursor = widget_->textCursor();
+      cursor.setPosition(position);
+      widget_->setTextCursor(cursor);
+    }
+    return left_out;
+  }
+
   QString shown_;
+  int length_ = 0;
 };
 
 class CheckBoxView : public ViewOf<QCheckBox> {

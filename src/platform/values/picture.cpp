@@ -34,7 +34,7 @@ std::optional<std::string> Ungrouped(std::string_view whole) {
 }
 
 Picture::Reading Refuse(std::string_view typed, std::string_view reason) {
-  return {.refusal = "«" + std::string{typed} + "» " + std::string{reason}};
+  return {.refusal = Quoted(typed) + " " + std::string{reason}};
 }
 
 std::string FormatDate(Date date) {

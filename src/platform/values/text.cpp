@@ -79,6 +79,11 @@ std::string Left(std::string_view text, std::size_t count) {
   return std::string{text.substr(0, text.size() - rest.size())};
 }
 
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 60;
+  return "«" + (Length(text) > kShown ? Left(text, kShown - 1) + "…" : std::string{text}) + "»";
+}
+
 std::string Pad(std::string_view text, std::size_t width) {
   std::string padded = Left(text, width);
   return padded.append(width - Length(padded), ' ');

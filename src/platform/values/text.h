@@ -16,6 +16,8 @@ std::string_view Trim(std::string_view text);
 std::size_t Length(std::string_view text);
 // The first `count` characters.
 std::string Left(std::string_view text, std::size_t count);
+// Between « and », and cut with an ellipsis to what a message shows of it on one line.
+std::string Quoted(std::string_view text);
 // Exactly `width` characters: cut, or filled with blanks.
 std::string Pad(std::string_view text, std::size_t width);
 // A number with leading zeros up to `width` digits.
