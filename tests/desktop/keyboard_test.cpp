@@ -148,7 +148,7 @@ TEST_F(Keyboard, APasteLosesWhatGoesBeyondItsEntryAndTheUserIsTold) {
   Hit(Qt::Key_Home);
   Hit(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Find<QLineEdit>("?TMT:MOTIVO")->text(), QString(118, 'x') + "ab");
-  EXPECT_TRUE(Says("Descripcion admite 120 caracteres: se dejaron fuera 9882 caracteres."));
+  EXPECT_TRUE(Says("Descripcion: caben 120 caracteres; sobraban 9882."));
   Hit(Qt::Key_Return);
   EXPECT_THAT(Query("SELECT LENGTH(MOTIVO) FROM TMT"), ElementsAre("120"));
 
@@ -160,7 +160,7 @@ TEST_F(Keyboard, APasteLosesWhatGoesBeyondItsEntryAndTheUserIsTold) {
   QTest::mouseClick(clause->viewport(), Qt::LeftButton);
   Hit(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(clause->toPlainText().size(), 1000);
-  EXPECT_TRUE(Says("Clausula admite 1000 caracteres: se dejaron fuera 9000 caracteres."));
+  EXPECT_TRUE(Says("Clausula: caben 1000 caracteres; sobraban 9000."));
 }
 
 TEST_F(Keyboard, TheProgramEndsCleanlyWithScreensOpen) {

@@ -220,7 +220,7 @@ TEST_F(Forms, NothingIsCutOrRefusedOutOfSight) {
          user.Open(CO2::FRMTMT, InsertRecord);
          user.Type(TMT::COD_MOTIVO, "09");
        },
-       120, "Descripcion admite 120 caracteres: se dejaron fuera 9880 caracteres."},
+       120, "Descripcion: caben 120 caracteres; sobraban 9880."},
       {APT::CLAUSULA,
        [](User& user) {
          user.Open(
@@ -231,7 +231,7 @@ TEST_F(Forms, NothingIsCutOrRefusedOutOfSight) {
              ChangeRecord);
          user.Choose("?CurrentTab", "Clausula");
        },
-       1000, "Clausula admite 1000 caracteres: se dejaron fuera 9000 caracteres."},
+       1000, "Clausula: caben 1000 caracteres; sobraban 9000."},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.field.label());

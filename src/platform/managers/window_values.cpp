@@ -92,9 +92,8 @@ void WindowManager::TakeEdit(Control& control, const Event& event) {
     control.text = Left(control.text, control.max_length);
   }
   if (left_out > 0) {
-    notice =
-        Caption(control) + " admite " + Characters(control.max_length) +
-        (left_out == 1 ? ": se dejó fuera " : ": se dejaron fuera ") + Characters(left_out) + ".";
+    notice = Caption(control) + ": caben " + Characters(control.max_length) +
+             (left_out == 1 ? "; sobraba 1." : "; sobraban " + std::to_string(left_out) + ".");
   }
 }
 
