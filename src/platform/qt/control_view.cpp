@@ -37,7 +37,7 @@ Event Edited(const QString& text, int left_out = 0) {
 // What goes beyond the length is cut from what was just put in before the cursor, so that a paste
 // loses its own end and not the text after it, and counted for the window to say so.
 int CutToLength(QString& text, int& cursor, int length) {
-  const int excess = text.size() - length;
+  const int excess = static_cast<int>(text.size()) - length;
   if (length <= 0 || excess <= 0) return 0;
   const int from = std::max(0, cursor - excess);
   text.remove(from, cursor - from);
