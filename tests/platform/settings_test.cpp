@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/values/path.h"
 #include "support/test_database.h"
@@ -80,6 +81,34 @@ TEST_F(Settings, AFileThatCantBeWrittenSaysSoAndNothingToRemoveWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_TRUE(settings.Write("EMP", "A", "1"));
   EXPECT_EQ(Content(), "[EMP]\nA=1\n");
+}
+
+// Two desks saving at once: each write succeeds, the file is always one writer's whole version, and
+// no draft stays behind. The last to replace the file wins.
+TEST_F(Settings, WritersAtOnceNeverMixTheirDrafts) {
+  constexpr int kWriters = 4;
+  constexpr int kWrites = 100;
+  std::vector<int> failed(kWriters);
+  {
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+      writers.emplace_back([&, writer] {
+        const INIClass desk{ToText(file)};
+        const std::string section = "Escritorio" + std::to_string(writer);
+        for (int i = 0; i < kWrites; ++i) {
+          failed[writer] +=
+              desk.Write(section, "Busqueda" + std::to_string(i), std::string(200, 'x')) ? 0 : 1;
+        }
+      });
+    }
+  }
+  EXPECT_THAT(failed, testing::Each(0));
+  std::istringstream lines{Content()};
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_THAT(line, testing::AnyOf(testing::MatchesRegex("\\[Escritorio[0-9]\\]"),
+                                     testing::MatchesRegex("Busqueda[0-9]+=x{200}")));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ bool INIClass::Change(const std::string& section, const std::string& name,
     }
   }
 
-  const std::filesystem::path draft = ToPath(file_ + ".tmp");
+  const std::filesystem::path draft = DraftBeside(ToPath(file_));
   std::ofstream file{draft, std::ios::binary};
   for (const std::string& line : kept) file << line << '\n';
   file.close();
