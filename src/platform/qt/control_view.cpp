@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 
 #include "platform/qt/icons.h"
 #include "platform/qt/list_view.h"
+#include "platform/qt/picture_loader.h"
 
 namespace nomina {
 namespace {
@@ -108,6 +108,8 @@ class LabelView : public ViewOf<QWidget> {
   QLabel* label_ = new QLabel;
 };
 
+// The default picture stands until the photo has come, so that neither the list nor the keyboard
+// ever waits for one.
 class ImageView : public ViewOf<QLabel> {
  public:
   explicit ImageView(QWidget* parent) : ViewOf{parent} {
@@ -119,17 +121,23 @@ class ImageView : public ViewOf<QLabel> {
   void Show(const Control& control, const Window&) override {
     const std::pair wanted{control.text, control.icon};
     if (std::exchange(shown_, wanted) == wanted) return;
-    const QSize room = widget_->contentsRect().size();
-    QImageReader reader{Qs(control.text)};
-    reader.setAutoTransform(true);
-    const QImage image = control.text.empty() ? QImage{} : reader.read();
-    widget_->setPixmap(image.isNull() ? IconOf(control.icon).pixmap(room)
-                                      : QPixmap::fromImage(image.scaled(
-                                            room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Draw({});
+    if (control.text.empty()) {
+      loader_.Forget();
+    } else {
+      loader_.Load(Qs(control.text), Room());
+    }
   }
 
  private:
+  QSize Room() const { return widget_->contentsRect().size(); }
+  void Draw(const QImage& image) {
+    widget_->setPixmap(
+        image.isNull() ? IconOf(shown_.second).pixmap(Room()) : QPixmap::fromImage(image));
+  }
+
   std::pair<std::string, Icon> shown_;
+  PictureLoader loader_{[this](const QImage& image) { Draw(image); }};
 };
 
 class SpinBox : public QAbstractSpinBox {

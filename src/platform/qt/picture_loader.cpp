@@ -1,0 +1,101 @@
+#include "platform/qt/picture_loader.h"
+
+#include <QImageReader>
+#include <QTimer>
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace nomina {
+namespace {
+
+constexpr int kPatienceMs = 2000;
+// One more than a reader that doesn't answer, so that the next photo needn't wait for its time.
+constexpr std::size_t kReadersAtOnce = 2;
+// Readers left behind in files that never answer stay until their files do; past so many in the
+// whole program, no more are started.
+constexpr int kMostReaders = 16;
+std::atomic<int> readers{0};
+
+// Decoded at the size shown, which for a photo from a camera is a small part of the work.
+QImage Read(const QString& file, QSize room) {
+  QImageReader reader{file};
+  reader.setAutoTransform(true);
+  const QSize stored = reader.size();
+  if (!stored.isValid()) return reader.read();
+  const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+  QSize fitted = (turned ? stored.transposed() : stored).scaled(room, Qt::KeepAspectRatio);
+  if (fitted.isEmpty()) return {};
+  reader.setScaledSize(turned ? fitted.transposed() : fitted);
+  QImage image = reader.read();
+  if (!image.isNull() && image.size() != fitted) {
+    image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return image;
+}
+
+}  // namespace
+
+// What a reader may still reach once its loader is gone.
+struct PictureLoader::Mailbox {
+  explicit Mailbox(PictureLoader* loader) : loader{loader} {}
+
+  std::mutex mutex;
+  PictureLoader* loader;  // Null once it is gone.
+};
+
+PictureLoader::PictureLoader(Shown shown)
+    : shown_{std::move(shown)}, mailbox_{std::make_shared<Mailbox>(this)} {}
+
+PictureLoader::~PictureLoader() {
+  const std::scoped_lock no_reader_posts{mailbox_->mutex};
+  mailbox_->loader = nullptr;
+}
+
+void PictureLoader::Load(const QString& file, QSize room) {
+  Request request{.serial = ++latest_, .file = file, .room = room};
+  if (waited_.size() < kReadersAtOnce) {
+    Start(request);
+  } else {
+    next_ = std::move(request);
+  }
+}
+
+void PictureLoader::Forget() {
+  ++latest_;
+  next_.reset();
+}
+
+void PictureLoader::Start(const Request& request) {
+  if (readers >= kMostReaders) return shown_({});
+  const auto read = [mailbox = mailbox_, request] {
+    const QImage image = Read(request.file, request.room);
+    --readers;
+    const std::scoped_lock loader_stays{mailbox->mutex};
+    PictureLoader* loader = mailbox->loader;
+    if (loader == nullptr) return;
+    QMetaObject::invokeMethod(
+        &loader->inbox_, [loader, serial = request.serial, image] { loader->Ended(serial, image); },
+        Qt::QueuedConnection);
+  };
+  ++readers;
+  try {
+    std::thread{read}.detach();
+  } catch (const std::system_error&) {
+    --readers;
+    return shown_({});
+  }
+  waited_.push_back(request.serial);
+  QTimer::singleShot(kPatienceMs, &inbox_, [this, serial = request.serial] { Ended(serial, {}); });
+}
+
+// Whichever comes first, the reader or the end of its time, ends the wait for it.
+void PictureLoader::Ended(unsigned serial, const QImage& image) {
+  if (std::erase(waited_, serial) == 0) return;
+  if (serial == latest_) shown_(image);
+  if (next_) Start(*std::exchange(next_, std::nullopt));
+}
+
+}  // namespace nomina
