@@ -13,7 +13,10 @@
 #include "platform/managers/messages.h"
 #include "platform/qt/application.h"
 #include "platform/values/path.h"
+#include "platform/values/picture.h"
+#include "platform/values/text.h"
 #include "siblings/kd80/globals.h"
+#include "siblings/kd80/kd80.h"
 #include "siblings/krw80/krw80.h"
 
 namespace nomina {
@@ -53,21 +56,81 @@ int RunMenus() {
 struct Workplace {
   std::unique_ptr<Database> database;
   std::string user;
+  // What was found and done, for --init to tell.
+  std::string place;
+  SetUp set_up;
+  std::string trial;  // A second database made beside it.
 };
 
-// Gives the sample's query across databases a second one to show.
-void AddTrialDatabase(const fs::path& folder) {
-  const fs::path file = folder / "PRUEBAS.db";
-  if (fs::exists(file)) return;
+std::string Count(int number) { return std::string{Trim(Picture{"@n12"}.Format(number))}; }
+
+// A long fill tells how far it has come, a tenth at a time.
+sample::Progress ShowProgress(const Options& options, int employees) {
+  constexpr int kLong = 10'000;
+  if (!options.init || employees < kLong) return {};
+  return [employees, tenths = -1](double done) mutable {
+    if (tenths < 0) {
+      std::cout << "Creando una empresa de muestra de " << Count(employees) << " empleados…\n";
+      tenths = 0;
+    }
+    if (const int now = static_cast<int>(done * 10); now > tenths) {
+      tenths = now;
+      std::cout << "  " << tenths * 10 << " %" << std::endl;
+    }
+  };
+}
+
+void TellWhatInitDid(const Workplace& workplace, const Options& options) {
+  const SetUp& set_up = workplace.set_up;
+  const std::size_t created = set_up.tables_created;
+  if (created == KD80::Dictionary().size()) {
+    std::cout << "Se creó " << workplace.place << ", con sus " << created << " tablas.\n";
+  } else if (created == 1) {
+    std::cout << "Se creó en " << workplace.place << " la tabla que le faltaba.\n";
+  } else if (created > 1) {
+    std::cout << "Se crearon en " << workplace.place << " las " << created
+              << " tablas que le faltaban.\n";
+  }
+  if (!set_up.is_new) {
+    std::cout << "En " << workplace.place << " ya hay una empresa, que se dejó como estaba"
+              << (options.employees ? "; la empresa de muestra solo se crea en una base nueva.\n"
+                                    : ".\n");
+    return;
+  }
+  const std::string administrator = options.odbc.empty() ? AccountName() : workplace.user;
+  std::cout << "Su administrador es " << administrator << ".\n";
+  if (!options.employees && !options.odbc.empty()) return;
+  const int employees = options.employees.value_or(kUsualEmployees);
+  std::cout << "Se añadieron los usuarios CONSULTA y EMPLEADO"
+            << (employees > 0 ? " y una empresa de muestra de " + Count(employees) + " empleados.\n"
+                              : ", sin empresa de muestra.\n");
+  if (!workplace.trial.empty()) {
+    std::cout << "Se creó también " << workplace.trial
+              << ", la segunda base que lee la consulta de variables de política.\n";
+  }
+}
+
+// Gives the sample's query across databases a second one to show. False if it was there.
+bool AddTrialDatabase(const fs::path& file) {
+  if (fs::exists(file)) return false;
   const Database trial{OpenSqlite(file)};
   sample::CreateTrialDatabase();
+  return true;
 }
 
 Workplace OpenEmbedded(const Options& options, const fs::path& folder) {
-  auto database = std::make_unique<Database>(OpenSqlite(folder / "NOMINA.db"));
+  Workplace workplace{
+      .database = std::make_unique<Database>(OpenSqlite(folder / "NOMINA.db")),
+      .user = options.user.empty() ? AccountName() : options.user,
+      .place = ToText(folder / "NOMINA.db"),
+  };
   const int employees = options.employees.value_or(kUsualEmployees);
-  if (SetUpDatabase(AccountName(), employees) && employees > 0) AddTrialDatabase(folder);
-  return {std::move(database), options.user.empty() ? AccountName() : options.user};
+  workplace.set_up = SetUpDatabase(AccountName(), employees, ShowProgress(options, employees));
+  const fs::path trial = folder / "PRUEBAS.db";
+  if (workplace.set_up.is_new && employees > 0 && AddTrialDatabase(trial)) {
+    workplace.trial = ToText(trial);
+  }
+  return workplace;
 }
 
 std::optional<std::string> AskPasswordAlone(const std::string& problem) {
@@ -81,15 +144,16 @@ Workplace OpenServer(const Options& options) {
   const bool can_ask = !options.init && HasDisplay();
   auto server = ConnectToServer(DataSource{options.odbc}, can_ask ? AskPasswordAlone : nullptr);
   if (!server) return {};
-  const std::string login = server->Login();
-  auto database = std::make_unique<Database>(std::move(server));
+  Workplace workplace{.user = server->Login(), .place = "la base de datos del servidor"};
+  workplace.database = std::make_unique<Database>(std::move(server));
   if (options.init) {
-    SetUpDatabase(login, options.employees);
-  } else if (const auto missing = database->MissingTables(); !missing.empty()) {
+    workplace.set_up = SetUpDatabase(
+        workplace.user, options.employees, ShowProgress(options, options.employees.value_or(0)));
+  } else if (const auto missing = workplace.database->MissingTables(); !missing.empty()) {
     throw StartError{"En el servidor falta la tabla " + missing.front()->name() +
                      "; su administrador puede crear las que falten con --init."};
   }
-  return {std::move(database), login};
+  return workplace;
 }
 
 int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
@@ -99,10 +163,14 @@ int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
   fs::create_directories(folder, error);
   if (error) throw StartError{"No se puede crear la carpeta " + ToText(folder) + "."};
 
-  const auto [database, user] =
+  const Workplace workplace =
       options.odbc.empty() ? OpenEmbedded(options, folder) : OpenServer(options);
-  if (!database) return kFailure;
-  if (options.init) return 0;
+  const std::string& user = workplace.user;
+  if (!workplace.database) return kFailure;
+  if (options.init) {
+    TellWhatInitDid(workplace, options);
+    return 0;
+  }
 
   if (!SignOn(user)) {
     throw StartError{

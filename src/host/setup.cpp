@@ -21,10 +21,11 @@ bool HoldsNoRow(Database& database) {
 
 }  // namespace
 
-bool SetUpDatabase(const std::string& administrator, std::optional<int> employees) {
+SetUp SetUpDatabase(const std::string& administrator, std::optional<int> employees,
+                    const sample::Progress& progress) {
   Database& database = Database::Current();
   const std::size_t declared = KD80::Dictionary().size();
-  if (database.MissingTables().empty() && !HoldsNoRow(database)) return false;
+  if (database.MissingTables().empty() && !HoldsNoRow(database)) return {};
 
   Transaction transaction;
   // Asked again, now that no other desk can be doing the same.
@@ -34,10 +35,10 @@ bool SetUpDatabase(const std::string& administrator, std::optional<int> employee
   if (is_new) {
     sample::AddAdministrator(administrator);
     if (employees) sample::AddUsers();
-    if (employees > 0) sample::AddCompany(*employees);
+    if (employees > 0) sample::AddCompany(*employees, progress);
   }
   transaction.Commit();
-  return is_new;
+  return {.tables_created = missing.size(), .is_new = is_new};
 }
 
 bool SignOn(const std::string& user) {

@@ -5,6 +5,7 @@
 #include "host/menus.h"
 #include "host/offers.h"
 #include "platform/database/sqlite/sqlite_connection.h"
+#include "platform/qt/application.h"
 #include "siblings/kd80/catalogs.h"
 #include "support/user.h"
 
@@ -23,15 +24,41 @@ class Program : public testing::Test {
     return Query(sql);
   }
 
+  // What it printed.
+  std::string Said(Texts arguments) const {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run(std::move(arguments)), 0);
+    return testing::internal::GetCapturedStdout();
+  }
+
   TemporaryFolder folder;
 };
 
+// Each says what it made, or that it left the company alone.
 TEST_F(Program, InitFillsANewDatabaseAndOnlyCompletesAnOldOne) {
-  ASSERT_EQ(Run({"--init", "--employees", "3"}), 0);
+  const std::string made = Said({"--init", "--employees", "3"});
   Ask("DROP TABLE TMT");
-  ASSERT_EQ(Run({"--init", "--employees", "50"}), 0);
+  const std::string completed = Said({"--init", "--employees", "50"});
+  const std::string left = Said({"--init"});
   EXPECT_THAT(Ask("SELECT COUNT(*) FROM EMP"), ElementsAre("3"));
   EXPECT_THAT(Ask("SELECT * FROM TMT"), IsEmpty());
+
+  const std::string database = (folder.path() / "NOMINA.db").string();
+  EXPECT_THAT(made, HasSubstr("Se creó " + database + ", con sus "));
+  EXPECT_THAT(made, HasSubstr("Su administrador es " + AccountName() + "."));
+  EXPECT_THAT(made, HasSubstr("una empresa de muestra de 3 empleados."));
+  EXPECT_THAT(made, HasSubstr("PRUEBAS.db"));
+  EXPECT_EQ(completed, "Se creó en " + database + " la tabla que le faltaba.\nEn " + database +
+                           " ya hay una empresa, que se dejó como estaba; la empresa de muestra "
+                           "solo se crea en una base nueva.\n");
+  EXPECT_EQ(left, "En " + database + " ya hay una empresa, que se dejó como estaba.\n");
+}
+
+TEST_F(Program, ALongFillShowsHowFarItHasCome) {
+  const std::string said = Said({"--init", "--employees", "10000"});
+  EXPECT_THAT(said, testing::StartsWith("Creando una empresa de muestra de 10.000 empleados…\n"
+                                        "  10 %\n"));
+  EXPECT_THAT(said, HasSubstr("  100 %\nSe creó "));
 }
 
 TEST_F(Program, TheSecondDatabaseComesOnlyWithANewSampleCompany) {

@@ -95,7 +95,7 @@ void AddAgreements(int employees) {
 
 }  // namespace
 
-void AddEmployees(int count) {
+void AddEmployees(int count, const std::function<void(int made)>& progress) {
   AddAgreements(count);
   Dice dice;
   for (int number = 1; number <= count; ++number) {
@@ -106,6 +106,7 @@ void AddEmployees(int count) {
     DrawPost(dice);
     DrawContract(dice);
     Access(EMP::Record).Insert();
+    if (progress) progress(number);
   }
 }
 

@@ -18,16 +18,22 @@ Date Day(int year, int month, int day) { return Date::From({year, month, day}).v
 
 std::string EmployeeCode(int number) { return ZeroPad(number, 6); }
 
-void AddCompany(int employees) {
+// The shares of the time are those of a large company.
+void AddCompany(int employees, const Progress& progress) {
+  const auto tell = [&](double done) {
+    if (progress) progress(done);
+  };
   AddCatalogs();
   AddConcepts();
   AddPolicies();
-  AddEmployees(employees);
+  AddEmployees(employees, [&](int made) { tell(0.7 * made / employees); });
   AddTaxTables();
   AddGroupings(employees);
+  tell(0.85);
   AddEmployeeHistory(employees);
   AddClasses();
   AddCertificates();
+  tell(1);
 }
 
 }  // namespace nomina::sample

@@ -1,6 +1,7 @@
 // What a new database is filled with. Every name and number in it is made up.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ inline constexpr const char* kCompany = "01";
 void AddAdministrator(const std::string& user);
 // The company's own row, and CONSULTA and EMPLEADO with their rights.
 void AddUsers();
+// Hears how much of the company has been made so far, from 0 to 1.
+using Progress = std::function<void(double done)>;
+
 // Everything else.
-void AddCompany(int employees);
+void AddCompany(int employees, const Progress& progress = {});
 // Makes an empty database the one in which the company tries out next year's policy variables.
 void CreateTrialDatabase();
 
@@ -31,7 +35,7 @@ std::string EmployeeCode(int number);
 void AddCatalogs();
 void AddConcepts();
 void AddPolicies();
-void AddEmployees(int count);
+void AddEmployees(int count, const std::function<void(int made)>& progress = {});
 void AddTaxTables();
 void AddGroupings(int employees);
 void AddEmployeeHistory(int employees);
