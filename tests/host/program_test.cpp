@@ -1,6 +1,8 @@
 #include "host/program.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "host/menus.h"
 #include "host/offers.h"
@@ -90,6 +92,29 @@ TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   expect_refusal({"--employees", "0", "--user", "NADIE", "--open", "CO2:BRWTMT"}, "NADIE");
   std::ofstream{folder.path() / "NOMINA.db"} << std::string(8192, 'x');
   expect_refusal({"--init"}, "dañada");
+}
+
+// The main program that the README shows, as it stands there, in a folder that has no database.
+TEST_F(Program, TheExampleMainProgramSaysWhatIsMissingAndMakesNothing) {
+  const std::filesystem::path said = folder.path() / "dicho.txt";
+  const auto run_example = [&] {
+    const std::string command =
+        "cd '" + folder.path().string() + "' && '" README_EXAMPLE "' 2>'" + said.string() + "'";
+    return std::system(command.c_str());
+  };
+  const auto what_it_said = [&] {
+    std::ostringstream text;
+    text << std::ifstream{said}.rdbuf();
+    return text.str();
+  };
+
+  EXPECT_NE(run_example(), 0);
+  EXPECT_EQ(what_it_said(), "Aquí no hay ningún NOMINA.db; créelo antes con --init.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "NOMINA.db"));
+
+  std::ofstream{folder.path() / "NOMINA.db"}.close();
+  EXPECT_NE(run_example(), 0);
+  EXPECT_THAT(what_it_said(), HasSubstr("USR"));
 }
 
 using Menus = ScreenTest;
