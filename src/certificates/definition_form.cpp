@@ -45,7 +45,7 @@ void ChooseWorkbook(WindowManager& window) {
 }
 
 LookupRule TemplateLookup() {
-  return {PLT::PLTLLAVE, VQRM::BRWPLT, "?CallLookup:2", [] { GLO::TIPOPLT = "Documento"; }};
+  return PolicyLookup("?CallLookup:2", [] { GLO::TIPOPLT = "Documento"; });
 }
 
 Item CertificateTab() {

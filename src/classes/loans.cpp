@@ -153,8 +153,7 @@ LookupRule CheckedOnlyWhenTyped(LookupRule rule) {
 
 Items PoliciesTab() {
   const auto policy = [](const char* prompt, const Text& field, const char* button) -> Item {
-    return Entry(prompt, field, "@s8")
-        .Lookup(CheckedOnlyWhenTyped({PLT::PLTLLAVE, VQRM::BRWPLT, button}));
+    return Entry(prompt, field, "@s8").Lookup(CheckedOnlyWhenTyped(PolicyLookup(button)));
   };
   return {
       policy("Puntajes :", CMP::POLITICA1, "?CallLookup:9"),

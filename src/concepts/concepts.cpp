@@ -3,6 +3,7 @@
 #include "concepts/screens.h"
 #include "frame/browse.h"
 #include "frame/export.h"
+#include "frame/self_service.h"
 
 namespace nomina {
 namespace {
@@ -51,8 +52,14 @@ std::vector<Column> ConceptColumns() {
 
 }  // namespace
 
+// The look-up lists the concepts that the user's condition admits.
 LookupRule ConceptLookup(std::string button) {
-  return {CPT::CPTLLAVE, CO2::SLCCPT, std::move(button)};
+  return {
+      .key = CPT::CPTLLAVE,
+      .select = CO2::SLCCPT,
+      .button = std::move(button),
+      .offered = [] { return MeetsConditions(CPT::Record, {SelfServiceCondition("CPT")}); },
+  };
 }
 
 void CO2::SLCCPT() {

@@ -5,6 +5,7 @@
 #include "frame/form.h"
 #include "frame/self_service.h"
 #include "platform/database/file_manager.h"
+#include "platform/managers/list.h"
 #include "platform/managers/messages.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/employee_history.h"
@@ -118,16 +119,28 @@ bool DropUnusedCurrency(WindowManager&) {
 
 // Blank beside a code that names nobody.
 std::string NameOfEmployee() {
-  return SameText(EMP::EMPLEADO(), HSL::EMPLEADO()) ? EmployeeName() : "";
+  return !HSL::EMPLEADO.blank() && SameText(EMP::EMPLEADO(), HSL::EMPLEADO()) ? EmployeeName() : "";
 }
 
 void OfferPolicies() { GLO::TIPOPLT = "Politica"; }
+
+// A teacher period or a benefit template, of those that its look-up lists: the row's employee's.
+LookupRule OwnRecordLookup(const Key& key, Procedure select, std::string button,
+                           const Relation& employee) {
+  return {
+      .key = key,
+      .select = std::move(select),
+      .button = std::move(button),
+      .prime = FetchEmployee,
+      .offered = [range = Range{employee}] { return range.Holds(); },
+  };
+}
 
 Items Lines() {
   return {
       Entry("Empleado :", HSL::EMPLEADO, "@s12")
           .Required()
-          .Lookup({EMP::EMPLLAVE, CO2::SLCEMP, "?CallLookup:2"})
+          .Lookup(EmployeeCodeLookup("?CallLookup:2"))
           .Then({Display(NameOfEmployee, "@s35").Named("?GLO:APENMB")})
           .Check(WithinSelfService(HSL::EMPLEADO, "HSL"))
           .OnAccept(ApplyEmployeeDefaults),
@@ -151,12 +164,13 @@ Items Lines() {
           Entry("Moneda :", HSL::MONEDA, "@s3")
               .Lookup({MND::MNDLLAVE, CO2::BRWMND, "?CallLookup:3"}),
           Entry("Politica :", HSL::POLITICA, "@s5")
-              .Lookup({PLT::PLTLLAVE, VQRM::BRWPLT, "?CallLookup:4", OfferPolicies}),
+              .Lookup(PolicyLookup("?CallLookup:4", OfferPolicies)),
       }),
       Entry("Asignaturas :", HSL::CNSEMD, "@s12")
-          .Lookup({EMPH::EMPHLLAVE, QVCO2::BRWEMPH, "?CallLookup:5", FetchEmployee}),
+          .Lookup(
+              OwnRecordLookup(EMPH::EMPHLLAVE, QVCO2::BRWEMPH, "?CallLookup:5", EMPH::Employee)),
       Entry("Platilla de Beneficios :", HSL::CNSEMPB, "@s12")
-          .Lookup({EMPB::EMPBLLAVE, QVCO2::BRWEMPB, "?CallLookup:6", FetchEmployee})
+          .Lookup(OwnRecordLookup(EMPB::EMPBLLAVE, QVCO2::BRWEMPB, "?CallLookup:6", EMPB::Employee))
           .InPlaceOfPrevious(),
       Line({
           Entry("Plus :", HSL::PLUS, "@n10.2"),

@@ -34,19 +34,27 @@ void ReadName(const EmployeeLookup& lookup) {
       35);
 }
 
-// The database applies every rule, so that the rows hidden are never read. Each narrows the list by
-// itself: none can widen another.
-void BuildEmployeeFilter(WindowManager& window, const EmployeeLookup& lookup,
-                         const VisibilitySettings& settings) {
-  BrowseClass& list = ListOf(window);
-  list.Restrict(lookup.condition);
-  if (settings.hides_retired) list.Restrict("ESTADO = " + FNSQLFMT(" "));
+// The rules by which the look-up narrows its list. Each narrows it by itself: none can widen
+// another.
+std::vector<std::string> EmployeeConditions(const EmployeeLookup& lookup,
+                                            const VisibilitySettings& settings) {
+  std::vector<std::string> conditions{lookup.condition};
+  if (settings.hides_retired) conditions.push_back("ESTADO = " + FNSQLFMT(" "));
   if (settings.own_company_only && lookup.has_company_rule) {
-    list.Restrict("CDGCIA = " + FNSQLFMT(GLO::COMPANIA));
+    conditions.push_back("CDGCIA = " + FNSQLFMT(GLO::COMPANIA));
   }
   GLO::FILTRO_SELF.clear();
-  if (!settings.self_service_needs_control_security || HasControlSecurity(window.name)) {
-    ApplySelfServiceFilter(list, lookup.table.name());
+  if (!settings.self_service_needs_control_security || HasControlSecurity(lookup.security_name)) {
+    conditions.push_back(SelfServiceCondition(lookup.table.name()));
+  }
+  return conditions;
+}
+
+// The database applies every rule, so that the rows hidden are never read.
+void BuildEmployeeFilter(WindowManager& window, const EmployeeLookup& lookup,
+                         const VisibilitySettings& settings) {
+  for (const std::string& condition : EmployeeConditions(lookup, settings)) {
+    ListOf(window).Restrict(condition);
   }
 }
 
@@ -92,6 +100,12 @@ Items Body(const EmployeeLookup& lookup, Item list) {
 }  // namespace
 
 Field In(const Table& table, const Field& field) { return {table, field.index()}; }
+
+bool Lists(const EmployeeLookup& lookup) {
+  const VisibilitySettings settings = ReadVisibilitySettings(lookup.variable_prefix);
+  return lookup.range.Holds() &&
+         MeetsConditions(lookup.table, EmployeeConditions(lookup, settings));
+}
 
 Column NameColumn(const Table& employees) {
   return {

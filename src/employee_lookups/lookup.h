@@ -39,6 +39,8 @@ struct EmployeeLookup {
 };
 
 void RunEmployeeLookup(EmployeeLookup lookup);
+// Whether it would list the row in its table's buffer.
+bool Lists(const EmployeeLookup& lookup);
 
 // The field of EMP that has this name, in the buffer of `table`: EMP itself or its alias.
 Field In(const Table& table, const Field& field);

@@ -117,15 +117,13 @@ Items GeneralDetails(const Table& table) {
   return {Stack(std::move(placement)), Group("Estructura Administrativa", {std::move(structure)})};
 }
 
-void RunGeneralLookup(std::string security_name, const Table& table, std::string variable_prefix,
-                      std::string help_name = {}) {
-  // Taken at once, so that a look-up opened beside this one doesn't inherit them.
-  const std::string classification{Clip(std::exchange(GLO::CLASIFICAEMP, {}))};
-  const std::string value{Clip(std::exchange(GLO::DESDEEMP, {}))};
+EmployeeLookup GeneralLookup(std::string security_name, const Table& table,
+                             std::string variable_prefix, std::string help_name,
+                             const std::string& classification, const std::string& value) {
   std::string title = "Consulta de Empleados General";
   if (!classification.empty()) title += " Clasificda - " + classification + " DESDE " + value;
 
-  RunEmployeeLookup({
+  return {
       .security_name = std::move(security_name),
       .help_name = std::move(help_name),
       .title = std::move(title),
@@ -139,10 +137,33 @@ void RunGeneralLookup(std::string security_name, const Table& table, std::string
       .secured_controls = {"?Query", In(table, EMP::EMPLEADO), In(table, EMP::APELLIDO),
                            In(table, EMP::DOCTO_IDENT), "?ZetExportar", "?Close", "?Help",
                            "?Select:2"},
-  });
+  };
+}
+
+void RunGeneralLookup(std::string security_name, const Table& table, std::string variable_prefix,
+                      std::string help_name = {}) {
+  // Taken at once, so that a look-up opened beside this one doesn't inherit them.
+  const std::string classification{Clip(std::exchange(GLO::CLASIFICAEMP, {}))};
+  const std::string value{Clip(std::exchange(GLO::DESDEEMP, {}))};
+  RunEmployeeLookup(GeneralLookup(std::move(security_name), table, std::move(variable_prefix),
+                                  std::move(help_name), classification, value));
+}
+
+EmployeeLookup GeneralEmployeeLookup() {
+  return GeneralLookup("co2:SlcEMP", EMP::Record, "Emp", {}, std::string{Clip(GLO::CLASIFICAEMP)},
+                       std::string{Clip(GLO::DESDEEMP)});
 }
 
 }  // namespace
+
+LookupRule EmployeeCodeLookup(std::string button) {
+  return {
+      .key = EMP::EMPLLAVE,
+      .select = CO2::SLCEMP,
+      .button = std::move(button),
+      .offered = [] { return Lists(GeneralEmployeeLookup()); },
+  };
+}
 
 void CO2::SLCEMP() { RunGeneralLookup("co2:SlcEMP", EMP::Record, "Emp"); }
 

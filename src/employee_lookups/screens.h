@@ -1,6 +1,17 @@
 // The employee look-ups. Each leaves the chosen row in its table's buffer.
 #pragma once
 
+#include <string>
+
+#include "platform/managers/items.h"
+
+namespace nomina {
+
+// For an entry that holds the code of an employee: one that CO2::SLCEMP would list.
+LookupRule EmployeeCodeLookup(std::string button = "?CallLookup");
+
+}  // namespace nomina
+
 namespace nomina::CO2 {
 
 // Every employee, or those of the classification in `GLO::CLASIFICAEMP` and `GLO::DESDEEMP`, which

@@ -30,8 +30,26 @@ std::optional<std::string> Standalone(const std::string& condition) {
 }  // namespace
 
 void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code) {
+  list.Restrict(SelfServiceCondition(table_code));
+}
+
+std::string SelfServiceCondition(const std::string& table_code) {
   AskForCondition(table_code);
-  list.Restrict(GLO::FILTRO_SELF);
+  return GLO::FILTRO_SELF;
+}
+
+bool MeetsConditions(const Table& table, const std::vector<std::string>& conditions) {
+  View row{table};
+  std::vector<Limit> key;
+  for (const Field& field : table.identifying_key().fields()) key.push_back({field, field.Get()});
+  row.SetRange(std::move(key));
+  try {
+    for (const std::string& condition : conditions) row.AddCondition(condition);
+    return !row.Read(Direction::Forward, {}, 1).empty();
+  } catch (const DataError& error) {
+    if (error.kind() != DataError::Kind::Rejected) throw;
+    return false;
+  }
 }
 
 void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/managers/browse_class.h"
 
@@ -9,6 +10,12 @@ namespace nomina {
 
 // Narrows the list by the user's condition for the table code, which is about the list's own table.
 void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code);
+// That condition itself; blank for none.
+std::string SelfServiceCondition(const std::string& table_code);
+
+// Whether the row in the table's buffer meets every condition, as it would to be listed under them.
+// A condition that the database refuses admits no row.
+bool MeetsConditions(const Table& table, const std::vector<std::string>& conditions);
 
 // The same for a list with an EMPLEADO column, where the condition is about the employees.
 void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code);

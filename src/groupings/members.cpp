@@ -44,7 +44,7 @@ Column PayrollColumn() {
 Item MemberEntry(const Field& code, Picture picture) {
   const auto take_name = [code](WindowManager&) { TakeMemberName(code); };
   Item entry = Entry("Empleado :", code, std::move(picture))
-                   .Lookup({EMP::EMPLLAVE, CO2::SLCEMP})
+                   .Lookup(EmployeeCodeLookup())
                    .OnAccept(take_name);
   // Even a cancelled look-up leaves in the row the code that was typed before it.
   entry.children.front().behaviour.on_accept.emplace_back(take_name);

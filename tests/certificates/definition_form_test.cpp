@@ -124,10 +124,13 @@ TEST_F(DefinitionForm, WhatIsTypedSurvivesItsHiddenTwinAndACancelledFileDialog) 
   EXPECT_THAT(Query("SELECT ACCION FROM AUD ORDER BY NUMERO"), ElementsAre("9", "2"));
 }
 
-TEST_F(DefinitionForm, OnlyDocumentsAreOfferedAsTheFormatButAnyTemplateIsAccepted) {
+TEST_F(DefinitionForm, OnlyDocumentsAreOfferedOrAcceptedAsTheFormat) {
   Add({PLT::CODIGO, PLT::TIPO}, {{"CUOTA", "Politica"}, {"C25PXBIS", "Documento"}});
   Change("Retenciones", "");
   user.Type(LGJ::FMT_CIR, "CUOTA");
+  EXPECT_THAT(user.Codes(), ElementsAre("C25PXBIS"));
+  user.Hit(KeyCode::Escape);
+  EXPECT_EQ(user.Shown(LGJ::FMT_CIR), "");
   user.Press("?CallLookup:2");
   EXPECT_THAT(user.Codes(), ElementsAre("C25PXBIS"));
   user.Hit(KeyCode::Enter);

@@ -243,8 +243,7 @@ TEST_F(Salaries, ASelfServiceUserCannotTypeInAnotherEmployee) {
   user.Type(HSL::EMPLEADO, "B");
   EXPECT_THAT(user.Dismiss(), HasSubstr("no tiene acceso"));
   user.Press("?OK");
-  user.Dismiss();
-  EXPECT_THAT(Salary(4, "EMPLEADO"), IsEmpty());
+  EXPECT_THAT(Salary(4, "EMPLEADO"), ElementsAre("A"));
 }
 
 TEST_F(Salaries, ALookupThatIsCancelledLeavesTheRowItsOwnEmployee) {

@@ -58,6 +58,9 @@ struct LookupRule {
   // key's other fields and the globals that the screen reads.
   std::function<void()> prime;
   bool checked_on_save = true;
+  // Asked after the prime, with the fetched row in the look-up table's buffer: whether the look-up
+  // would list it. A code that it wouldn't doesn't stand, though its row exists.
+  Condition offered;
 };
 
 // What a control does, apart from how it looks.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/managers/browse_class.h"
+#include "platform/values/text.h"
 
 namespace nomina {
 namespace {
@@ -42,6 +43,14 @@ Range::Range(const Relation& relation) : parent_{&relation.parent_key().table()}
   for (const Field& field : relation.fields()) {
     bounds_.push_back({field, relation.parent_key().fields()[bounds_.size()]});
   }
+}
+
+bool Range::Holds() const {
+  return std::ranges::all_of(bounds_, [](const Bound& bound) {
+    const Value held = bound.field.Get();
+    const Value wanted = bound.value();
+    return held == wanted || SameText(held.text(), wanted.text());
+  });
 }
 
 Item Locator(std::string prompt, const Field& field, Picture picture) {

@@ -27,6 +27,8 @@ class Range {
   Range(const Relation& relation);
 
   const std::vector<Bound>& bounds() const { return bounds_; }
+  // Whether the row in the buffer lies within it, compared as the database compares.
+  bool Holds() const;
   const Table* parent() const { return parent_; }
 
  private:

@@ -114,11 +114,20 @@ class WindowManager : public Window {
   bool Reach(Control& control);
 
   void TakeEdit(Control& control, const Event& event);
+  // How a code stands with its entry's look-up.
+  enum class Standing { Offered, Unknown, Withheld };
+
   bool TakeTyping(Control& control);
-  bool Accept(Control& control);
-  bool ValidateByLookup(Control& entry);
+  // `before` is what the control held before the value in hand was typed or given.
+  bool Accept(Control& control, const Value& before);
+  Standing ValidateByLookup(Control& entry);
+  Standing Look(Control& entry);
+  bool Offered(const LookupRule& rule) const;
+  bool AsStored(const Control& entry) const;
+  bool Refused(Standing standing, const Behaviour& behaviour);
   bool Select(Control& entry);
   void PrimeLookup(const Control& entry);
+  void Retract(Control& control, const Value& before);
   void RunHandlers(const Control& control);
   void ShowValue(Control& control);
   void ShowDescription(Control& display);

@@ -77,8 +77,9 @@ void WindowManager::Assign(Control& control, const Value& value) {
 
 bool WindowManager::Enter(Control& control, const Value& value) {
   if (!Usable(control)) return false;
+  const Value before = ValueOf(control);
   Assign(control, value);
-  return Accept(control);
+  return Accept(control, before);
 }
 
 // What goes beyond the entry's length is left out, whether the desktop or this cuts it, and the
@@ -99,7 +100,9 @@ void WindowManager::TakeEdit(Control& control, const Event& event) {
 
 bool WindowManager::AcceptTyping() {
   Control* control = focus();
-  return control == nullptr || !control->edited || (TakeTyping(*control) && Accept(*control));
+  if (control == nullptr || !control->edited) return true;
+  const Value before = ValueOf(*control);
+  return TakeTyping(*control) && Accept(*control, before);
 }
 
 // A refused text stays in the control for the user to mend.
@@ -119,13 +122,21 @@ bool WindowManager::TakeTyping(Control& control) {
   return true;
 }
 
-bool WindowManager::Accept(Control& control) {
+bool WindowManager::Accept(Control& control, const Value& before) {
   const Behaviour& behaviour = BehaviourOf(control);
   const bool looks_up = behaviour.lookup && (!accepting_all_ || behaviour.lookup->checked_on_save);
-  if ((looks_up && !ValidateByLookup(control)) || (behaviour.check && !behaviour.check(*this))) {
+  std::optional<SavedBuffer> looked_up;
+  if (behaviour.lookup) looked_up.emplace(behaviour.lookup->key.table());
+  const Standing standing = looks_up ? ValidateByLookup(control) : Standing::Offered;
+  if (Refused(standing, behaviour)) {
+    Retract(control, before);
+    return false;
+  }
+  if (standing == Standing::Unknown) {  // It stays as typed, for the user to mend.
     Focus(control);
     return false;
   }
+  if (looked_up) looked_up->Release();
   RunHandlers(control);
   return true;
 }
@@ -137,7 +148,7 @@ bool WindowManager::AcceptAll() {
     if (!control->is_input()) return true;
     Redisplay();  // The control before may have changed what this one needs.
     if (!Usable(*control)) return true;
-    if (!Accept(*control)) return false;
+    if (!Accept(*control, ValueOf(*control))) return false;
     notice = RangeRefusal(*control, BehaviourOf(*control), ValueOf(*control));
     if (control->required && ValueOf(*control).blank()) {
       notice = "Falta un dato obligatorio: " + Caption(*control);
@@ -156,22 +167,50 @@ void WindowManager::PrimeLookup(const Control& entry) {
   rule.key.fields().back().Set(ValueOf(entry));
 }
 
-bool WindowManager::ValidateByLookup(Control& entry) {
+WindowManager::Standing WindowManager::ValidateByLookup(Control& entry) {
   const bool blank = ValueOf(entry).blank();
-  if (blank && !entry.required) return true;
-  const Key& key = BehaviourOf(entry).lookup->key;
-  {
-    SavedBuffer unfound{key.table()};
-    PrimeLookup(entry);
-    if (!blank && Access(key.table()).Fetch(key)) {
-      unfound.Release();
-      // A code typed in another case is stored as its table spells it.
-      const Value& found = key.fields().back().Get();
-      if (!accepting_all_ && SameText(found.text(), ValueOf(entry).text())) Assign(entry, found);
-      return true;
-    }
-  }
-  return Select(entry);
+  if (blank && !entry.required) return Standing::Offered;
+  const Standing standing = blank ? Standing::Unknown : Look(entry);
+  if (standing == Standing::Offered) return standing;
+  return Select(entry) ? Standing::Offered : standing;
+}
+
+// Leaves the row in the look-up table's buffer only when the look-up offers it.
+WindowManager::Standing WindowManager::Look(Control& entry) {
+  const LookupRule& rule = *BehaviourOf(entry).lookup;
+  SavedBuffer unfound{rule.key.table()};
+  PrimeLookup(entry);
+  if (!Access(rule.key.table()).Fetch(rule.key)) return Standing::Unknown;
+  if (!Offered(rule) && !(accepting_all_ && AsStored(entry))) return Standing::Withheld;
+  unfound.Release();
+  // A code typed in another case is stored as its table spells it.
+  const Value& found = rule.key.fields().back().Get();
+  if (!accepting_all_ && SameText(found.text(), ValueOf(entry).text())) Assign(entry, found);
+  return Standing::Offered;
+}
+
+bool WindowManager::Offered(const LookupRule& rule) const {
+  return !rule.offered || rule.offered();
+}
+
+// A code that the row held when it was read is no choice of this user's: it is saved as it stands.
+bool WindowManager::AsStored(const Control& entry) const {
+  const std::optional<Field>& field =
+      states_[static_cast<std::size_t>(entry.id)].behaviour.source.field();
+  return field && SameText(field->Get().text(), field->Stored().text());
+}
+
+// An unknown code is no one's, and is not the check's to judge.
+bool WindowManager::Refused(Standing standing, const Behaviour& behaviour) {
+  return standing == Standing::Withheld ||
+         (standing == Standing::Offered && behaviour.check && !behaviour.check(*this));
+}
+
+// A value that names what the user may not have leaves nothing of it behind, in the row or on show:
+// the control holds what it held, and keeps the focus for the user to mend it.
+void WindowManager::Retract(Control& control, const Value& before) {
+  Assign(control, before);
+  Focus(control);
 }
 
 // A cancelled look-up changes nothing, not even its table's buffer.
@@ -186,8 +225,21 @@ bool WindowManager::Select(Control& entry) {
 }
 
 void WindowManager::RunLookup(Control& entry) {
+  if (!Reach(entry)) return;
+  const Value before = ValueOf(entry);
+  const Behaviour& behaviour = BehaviourOf(entry);
+  SavedBuffer looked_up{behaviour.lookup->key.table()};
   // What is typed in the entry itself is where the look-up starts, not something to check.
-  if (!Reach(entry) || !TakeTyping(entry) || !Select(entry)) return;
+  if (!TakeTyping(entry)) return;
+  const bool chosen = Select(entry);
+  // But what stays, chosen or as typed, may not name what the user may not have.
+  const Standing standing = chosen ? Standing::Offered : Look(entry);
+  if (ValueOf(entry) != before && Refused(standing, behaviour)) {
+    Retract(entry, before);
+    return;
+  }
+  if (!chosen) return;
+  looked_up.Release();
   RunHandlers(entry);
 }
 
@@ -230,10 +282,12 @@ void WindowManager::ShowDescription(Control& display) {
 
   state.held = {};
   if (code.blank()) return;
-  const Key& key = BehaviourOf(entry).lookup->key;
-  const SavedBuffer saved{key.table()};
+  const LookupRule& rule = *BehaviourOf(entry).lookup;
+  const SavedBuffer saved{rule.key.table()};
   PrimeLookup(entry);
-  if (Access(key.table()).Fetch(key)) state.held = *state.behaviour.describes;
+  if (Access(rule.key.table()).Fetch(rule.key) && Offered(rule)) {
+    state.held = *state.behaviour.describes;
+  }
 }
 
 }  // namespace nomina

@@ -1,6 +1,10 @@
 // The policies and report-variables library.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "platform/managers/items.h"
 #include "siblings/kd80/library.h"
 
 namespace nomina::QVPL {
@@ -26,3 +30,10 @@ namespace nomina::VQRM {
 void BRWPLT();
 
 }  // namespace nomina::VQRM
+
+namespace nomina {
+
+// A policy code of an entry, which must be one that VQRM::BRWPLT offers. `offer` sets the kind.
+LookupRule PolicyLookup(std::string button, std::function<void()> offer = {});
+
+}  // namespace nomina
