@@ -131,7 +131,39 @@ class Form : public Screen {
     if (focus()->items.empty() || !saved.blank()) Enter(*focus(), saved);
   }
 
+  // No list would show a row under a parent that doesn't exist. One that lost its parent before it
+  // was opened is still saved where it stands.
+  bool HasParent() {
+    if (!form_.listed_under) return true;
+    const Relation& relation = *form_.listed_under;
+    const std::vector<Field>& fields = relation.fields();
+    const auto stays = [](const Field& field) {
+      return SameText(field.Get().text(), field.Stored().text());
+    };
+    if (request() == ChangeRecord && std::ranges::all_of(fields, stays)) return true;
+
+    Row key;
+    std::vector<std::string> code;
+    for (const Field& field : fields) {
+      key.push_back(field.Get());
+      code.emplace_back(Clip(field.Get().text()));
+    }
+    const Table& parent = relation.parent_key().table();
+    const SavedBuffer shown{parent};
+    if (Find(relation.parent_key(), key)) return true;
+    Message("No existe «" + Join(code, " / ") + "» en " + parent.title() + ".", form_.table.title(),
+            Icon::Exclamation);
+    const auto mendable = [this](const Field& field) {
+      return Has(field) && Usable((*this)[field]);
+    };
+    if (const auto entry = std::ranges::find_if(fields, mendable); entry != fields.end()) {
+      Focus(*entry);
+    }
+    return false;
+  }
+
   bool Save() {
+    if (!HasParent()) return false;
     if (form_.before_save && !form_.before_save(*this)) return false;
     if (request() == InsertRecord) {
       Access(form_.table).Insert();

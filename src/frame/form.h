@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct FormDeclaration {
   std::function<void()> defaults;
 
   Items body;
+  // Where the row is listed only under its parent: an insert or a move must name one that exists.
+  std::optional<Relation> listed_under;
   // Where they aren't "Aceptar", "Cancelar" and "Ayuda".
   std::string cancel_caption = "Cancelar";
   bool has_help = true;

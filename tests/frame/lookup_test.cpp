@@ -10,7 +10,9 @@
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/groupings.h"
 #include "siblings/kd80/policies.h"
+#include "siblings/kd80/tax_tables.h"
 #include "support/user.h"
+#include "tax_tables/screens.h"
 
 namespace nomina {
 namespace {
@@ -40,6 +42,8 @@ class TypedCodes : public ScreenTest {
     Add({CPT::CONCEPTO, CPT::DESCRIPCION}, {{"10", "Ahorro"}, {"20", "Cuota"}, {"30", "Aporte"}});
     Add(ASO::Record.fields(), {{"FOND", "Fondo"}, {"SIND", "Sindicato"}});
     Add(ASCP::Record.fields(), {{"FOND", "10"}, {"GONE", "20"}});
+    Add(CTI::Record.fields(), {{"01", "Salarios"}, {"02", "Honorarios"}});
+    Add({TIM::CLASE_TIMP, TIM::LIMITE_INF, TIM::LIMITE_SUP}, {{"01", 0, 1000}});
   }
 
   void ChangeSalary() {
@@ -211,6 +215,68 @@ TEST_F(TypedCodes, TheLookupsOfARefusedEmployeeShowNothingOfTheirs) {
   user.Choose(HSL::TPSALARIO, "HoraCatedra");
   user.Press("?CallLookup:5");
   EXPECT_THAT(user.Codes(), ElementsAre("202600000001"));
+}
+
+TEST_F(TypedCodes, ARowListedUnderItsParentCannotBeMovedWhereThereIsNone) {
+  struct Case {
+    Procedure form;
+    Field parent;
+    std::string missing;
+    std::string refusal;
+    std::string existing;
+    std::string stored;  // What the row's table holds of the parent, after the move.
+  };
+  const Procedure concept_row = [] {
+    Find(ASCP::ASCPLLAVE, {"FOND", "10"});
+    CO2::FRMASC();
+  };
+  const Procedure bracket = [] {
+    Find(TIM::TIMLLAVE, {"01", 0});
+    CO2::FRMTIM();
+  };
+  for (const auto& [form, parent, missing, refusal, existing, stored] : std::vector<Case>{
+           {concept_row, ASCP::ASOCIACION, "ZZZZ", "No existe «ZZZZ» en Asociaciones.", "SIND",
+            "SELECT ASOCIACION FROM ASCP WHERE CONCEPTO = '10'"},
+           {bracket, TIM::CLASE_TIMP, "ZZ", "No existe «ZZ» en Clases de Tablas de Impuesto.", "02",
+            "SELECT CLASE_TIMP FROM TIM"},
+       }) {
+    SCOPED_TRACE(missing);
+    const Texts before = Query(stored);
+    user.Open(form, ChangeRecord);
+    const std::string title = user.title();
+    user.Type(parent, missing);
+    user.Press("?OK");
+    EXPECT_EQ(user.Dismiss(), refusal);
+    EXPECT_EQ(user.title(), title);
+    EXPECT_EQ(user.focus(), ControlName{parent}.text);
+    EXPECT_EQ(Query(stored), before);
+
+    user.Type(parent, existing);
+    user.Press("?OK");
+    EXPECT_EQ(user.response(), RequestCompleted);
+    EXPECT_THAT(Query(stored), ElementsAre(existing));
+  }
+}
+
+TEST_F(TypedCodes, NoRowIsInsertedUnderAMissingParentButAnOrphanStillSaves) {
+  user.Open(
+      [] {
+        ASCP::Record.Clear();
+        ASCP::ASOCIACION = "GONE";
+        CO2::FRMASC();
+      },
+      InsertRecord);
+  user.Type(ASCP::CONCEPTO, "30");
+  user.Press("?OK");
+  EXPECT_EQ(user.Dismiss(), "No existe «GONE» en Asociaciones.");
+  user.Hit(KeyCode::Escape);
+  EXPECT_THAT(Query("SELECT CONCEPTO FROM ASCP WHERE ASOCIACION = 'GONE'"), ElementsAre("20"));
+
+  ChangeConcept("GONE", "20");
+  user.Type(ASCP::CONCEPTO, "30");
+  user.Press("?OK");
+  EXPECT_EQ(user.response(), RequestCompleted);
+  EXPECT_THAT(Query("SELECT CONCEPTO FROM ASCP WHERE ASOCIACION = 'GONE'"), ElementsAre("30"));
 }
 
 }  // namespace
