@@ -233,8 +233,7 @@ void WindowManager::RunLookup(Control& entry) {
   if (!TakeTyping(entry)) return;
   const bool chosen = Select(entry);
   // But what stays, chosen or as typed, may not name what the user may not have.
-  const Standing standing = chosen ? Standing::Offered : Look(entry);
-  if (ValueOf(entry) != before && Refused(standing, behaviour)) {
+  if (ValueOf(entry) != before && Refused(chosen ? Standing::Offered : Look(entry), behaviour)) {
     Retract(entry, before);
     return;
   }
