@@ -7,6 +7,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class Export : public LookupTest {
  protected:
@@ -84,6 +85,38 @@ TEST_F(Export, EachFormatReadsBackWithNoCellTurnedIntoMarkupOrAFormula) {
   EXPECT_EQ(Files().size(), 6);
 }
 
+TEST_F(Export, ATextIsMarkedOnlyWhenASpreadsheetWouldRunIt) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"+", "+"},
+      {"-", "-"},
+      {"=", "="},
+      {"@", "@"},
+      {"-5", "-5"},
+      {"+57", "+57"},
+      {"-1.234,50", "\"-1.234,50\""},
+      {"0-1", "0-1"},
+      {"=1+1", "'=1+1"},
+      {"+A1", "'+A1"},
+      {"-2+3", "'-2+3"},
+      {"@SUMA(A1)", "'@SUMA(A1)"},
+      {"- Ninguno", "'- Ninguno"},
+      {"==", "'=="},
+  };
+  std::vector<Row> rows;
+  for (const auto& [value, cell] : cases) {
+    rows.push_back({ZeroPad(static_cast<long long>(rows.size()), 3), "Pérez", "Ana", value});
+  }
+  AddEmployees({EMP::DOCTO_IDENT}, rows);
+  OpenLookup(CO2::SLCEMP);
+  StartExport("ASCII", exports / "lista");
+  FinishExport();
+  const std::string read = ReadBy("cat {}", exports / "lista.csv");
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_THAT(read, HasSubstr("\r\n" + ZeroPad(static_cast<long long>(i), 3) + ";Pérez Ana;" +
+                                cases[i].second + ";"));
+  }
+}
+
 TEST_F(Export, WritesEveryRowOnceAndLeavesTheListAsItWas) {
   AddMany(1600);
   OpenLookup(CO2::SLCEMP);
@@ -134,14 +167,25 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
 
 TEST_F(Export, APlaceThatCannotBeWrittenIsReported) {
   fs::create_directory(exports / "carpeta.xlsx");
+  fs::create_directory(exports / "carpeta");
   OpenLookup(CO2::SLCEMP);
-  for (const fs::path& file : {exports / "no existe" / "lista.xlsx", exports / "carpeta.xlsx"}) {
-    StartExport("EXCEL", file);
-    EXPECT_THAT(FinishExport(), HasSubstr("No se pudo escribir el archivo:\n" + ToText(file)));
+  const std::string a_folder = "Es una carpeta";
+  for (const auto& [typed, why] : std::vector<std::pair<std::string, std::string>>{
+           {ToText(exports / "no existe" / "lista.xlsx"), "La carpeta no existe"},
+           {ToText(exports / "carpeta.xlsx"), a_folder},
+           {ToText(exports / "carpeta"), a_folder},
+           {ToText(exports / "carpeta") + "/", a_folder},
+           {ToText(exports / "nueva") + "/", a_folder},
+       }) {
+    SCOPED_TRACE(typed);
+    StartExport("EXCEL", typed);
+    const std::string message = FinishExport();
+    EXPECT_THAT(message, HasSubstr("No se pudo escribir el archivo:\n" + typed + "\n\n"));
+    EXPECT_THAT(message, HasSubstr(why));
     EXPECT_EQ(user.focus(), "?Archivo");
     user.Press("?Cancel");
   }
-  EXPECT_THAT(Files(), ElementsAre("carpeta.xlsx"));
+  EXPECT_THAT(Files(), UnorderedElementsAre("carpeta.xlsx", "carpeta"));
 }
 
 }  // namespace

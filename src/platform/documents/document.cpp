@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <random>
 
@@ -37,6 +38,20 @@ std::string Printable(std::string text) {
   return text;
 }
 
+bool RunsAsFormula(std::string_view text) {
+  text = Trim(text);
+  if (text.empty() || std::string_view{"=+-@"}.find(text.front()) == std::string_view::npos) {
+    return false;
+  }
+  const std::string_view rest = Trim(text.substr(1));
+  if (rest.empty()) return false;
+  const bool signed_number =
+      (text.front() == '+' || text.front() == '-') &&
+      std::isdigit(static_cast<unsigned char>(rest.front())) != 0 &&
+      rest.find_first_not_of("0123456789.,") == std::string_view::npos;
+  return !signed_number;
+}
+
 std::string DocumentColumn::Text(const Value& value) const {
   return Printable(picture.kind() == Picture::Kind::Text ? value.text() : picture.Format(value));
 }
@@ -44,6 +59,10 @@ std::string DocumentColumn::Text(const Value& value) const {
 std::span<const DocumentFormat> DocumentFormat::All() { return kFormats; }
 
 Document::Draft::Draft(const fs::path& beside) : path{beside} {
+  std::error_code error;
+  if (!beside.has_filename() || fs::is_directory(beside, error)) {
+    throw DocumentError{"Es una carpeta: escriba también el nombre del archivo."};
+  }
   if (!CanReplace(beside)) {
     throw DocumentError{"Está protegido, abierto en otro programa o no es un archivo."};
   }

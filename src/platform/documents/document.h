@@ -35,6 +35,11 @@ struct DocumentLayout {
   std::string separator = ";";  // Between the cells of a plain text.
 };
 
+// Whether a spreadsheet that reads the text as it would a typed one runs it as a formula: it starts
+// with "=", "+", "-" or "@" and goes on with more than a number. A lone sign or relation is a
+// value.
+bool RunsAsFormula(std::string_view text);
+
 // What each format implements. Whatever a cell holds, it never becomes markup or a formula.
 class DocumentWriter {
  public:

@@ -30,9 +30,9 @@ class SeparatedText final : public StreamWriter {
   }
 
  private:
-  // A spreadsheet would run a text that starts like a formula, quoted or not.
+  // A spreadsheet would run a formula, quoted or not.
   std::string Quoted(std::string text) const {
-    if (Trim(text).find_first_of("=+-@") == 0) text.insert(0, "'");
+    if (RunsAsFormula(text)) text.insert(0, "'");
     if (text.find_first_of(layout_.separator + "\",") == std::string::npos) return text;
     return '"' + Replace(text, "\"", "\"\"") + '"';
   }

@@ -20,9 +20,11 @@ bool Lists(const std::string& option, char separator, std::string_view item) {
   return std::ranges::count(Split(option, separator), item) > 0;
 }
 
-// An extension of the user's own stays.
+// An extension of the user's own stays, and a folder stays one, for the export to refuse it.
 std::filesystem::path WithExtension(std::string_view file, const DocumentFormat& format) {
   std::filesystem::path path = ToPath(Trim(file));
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return path;
   const std::string extension = ToText(path.extension());
   const bool of_a_format = std::ranges::any_of(
       DocumentFormat::All(), [&](const auto& each) { return SameText(each.extension, extension); });
