@@ -165,6 +165,19 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
   EXPECT_TRUE(ContentOf(file).starts_with("PK"));
 }
 
+TEST_F(Export, TheProgressSaysWhenTheRowsAreInAndTheFileIsBeingFinished) {
+  AddMany(600);
+  OpenLookup(CO2::SLCEMP);
+  StartExport("EXCEL", exports / "lista");
+  for (int idle = 0; idle < 10 && user.Shown("?Filas") != "600"; ++idle) user.Send({});
+  EXPECT_EQ(user.Shown("?Estado"), "Leyendo y escribiendo las filas...");
+  user.Send({});
+  EXPECT_EQ(user.Shown("?Filas"), "600");
+  EXPECT_EQ(user.Shown("?Estado"), "Guardando el archivo; puede tardar unos segundos...");
+  EXPECT_FALSE(fs::exists(exports / "lista.xlsx"));
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
+}
+
 TEST_F(Export, APlaceThatCannotBeWrittenIsReported) {
   fs::create_directory(exports / "carpeta.xlsx");
   fs::create_directory(exports / "carpeta");

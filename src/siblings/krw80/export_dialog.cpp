@@ -133,15 +133,26 @@ class ExportDialog {
     std::optional<Document> document{std::in_place, format, file, layout_};
     const RowReader next_rows = rows_();
     std::size_t count = 0;
+    // Finishing a workbook packs it all, which takes seconds of a large one; the window says so
+    // before it starts.
+    bool finishing = false;
 
     WindowManager progress{
         "Exportando",
         {Display(
              "Filas exportadas :", [&] { return count; }, "@n11")
              .Named("?Filas"),
+         Display([&] {
+           return finishing ? "Guardando el archivo; puede tardar unos segundos..."
+                            : "Leyendo y escribiendo las filas...";
+         }).Named("?Estado"),
          Buttons({Stretch(), CancelButton()})},
         KRW80::library.errors()};
     progress.OnIdle([&](WindowManager&) {
+      if (finishing) {
+        document->Commit();
+        return progress.Close(RequestCompleted);
+      }
       std::vector<Row> rows;
       try {
         if (!progress.errors().Try([&] { rows = next_rows(); })) return progress.Close();
@@ -151,8 +162,8 @@ class ExportDialog {
         count = 0;
       }
       if (rows.empty()) {
-        document->Commit();
-        return progress.Close(RequestCompleted);
+        finishing = true;
+        return;
       }
       Row cells(places_.size());
       for (Row& row : rows) {
