@@ -1,5 +1,6 @@
 #include "host/program.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "frame/results_file.h"
@@ -191,7 +192,14 @@ int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
 
 }  // namespace
 
+void LetWritesFailAtTheFileSizeLimit() {
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 int RunProgram(const std::vector<std::string>& arguments) {
+  LetWritesFailAtTheFileSizeLimit();
   Options options;
   const QVCO2::ExportedScreen* screen = nullptr;
   try {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <unordered_map>
 
 #include "platform/database/sqlite/sqlite_dialect.h"
@@ -13,9 +14,12 @@ namespace {
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-DataError::Kind KindOf(int code) {
+// `system_error` is the errno of the last call to the system that failed.
+DataError::Kind KindOf(int code, int system_error) {
   using enum DataError::Kind;
   if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) return DuplicateKey;
+  // A write beyond the file-size limit is no more of a fault than one on a full disk.
+  if (code == SQLITE_IOERR_WRITE && system_error == EFBIG) return Full;
   switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return Locked;
@@ -100,7 +104,9 @@ class SqliteConnection final : public Connection {
  private:
   void Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw DataError{KindOf(sqlite3_extended_errcode(handle_.get())), sqlite3_errmsg(handle_.get())};
+    sqlite3* handle = handle_.get();
+    throw DataError{KindOf(sqlite3_extended_errcode(handle), sqlite3_system_errno(handle)),
+                    sqlite3_errmsg(handle)};
   }
 
   // Only the databases of the last statement that named any are open, so there can be any number.
