@@ -1,4 +1,6 @@
+#include <array>
 #include <cstdlib>
+#include <regex>
 
 #include "employee_lookups/lookup_fixture.h"
 
@@ -83,6 +85,80 @@ TEST_F(Export, EachFormatReadsBackWithNoCellTurnedIntoMarkupOrAFormula) {
     EXPECT_THAT(read, Not(HasSubstr("Error")));
   }
   EXPECT_EQ(Files().size(), 6);
+}
+
+TEST_F(Export, EveryFormatKeepsEveryLetterThatTheListShows) {
+  const std::string name = "Nguyễn Łukasz Dvořák Ωμέγα";
+  // As another program may have written them: a record of this one holds only Windows-1252.
+  AddEmployees({}, {{"001", "Pérez", "Ana"}});
+  Query("UPDATE EMP SET APELLIDO = 'Nguyễn Łukasz', NOMBRE = 'Dvořák Ωμέγα'");
+  OpenLookup(CO2::SLCEMP);
+  ASSERT_THAT(user.Rows(), ElementsAre(HasSubstr(name)));
+  for (const auto& [format, file, reader] : std::vector<std::array<std::string, 3>>{
+           {"HTML", "lista.html", "xmllint --html --xpath 'string(//tbody)' {}"},
+           {"XML", "lista.xml", "xmllint --xpath 'string(//fila)' {}"},
+           {"PRT", "lista.pdf", "pdftotext -raw {} -"},
+           {"EXCEL", "lista.xlsx", "unzip -p {} xl/worksheets/sheet1.xml"},
+           {"WORD", "lista.rtf", "unrtf --html {} | xmllint --html --xpath 'string(//body)' -"},
+           {"ASCII", "lista.csv", "cat {}"},
+       }) {
+    SCOPED_TRACE(format);
+    StartExport(format, exports / "lista");
+    FinishExport();
+    EXPECT_THAT(ReadBy(reader, exports / file), HasSubstr(name));
+  }
+}
+
+// Each cell of a table in rich text must hold its value on one line, on a page that a printer
+// takes.
+TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
+  AddEmployees({EMP::DOCTO_IDENT, EMP::DPTO, EMP::AREA},
+               {{"001", "Pérez Muñoz", "Ana María", "79.123.456", "PROD", "ADMINISTRACION"},
+                {"002", "Ñañez", "Óscar", "", "MANT", "W"}});
+  OpenLookup(CO2::SLCEMP);
+  StartExport("WORD", exports / "lista");
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 2"));
+  const std::string rtf = ContentOf(exports / "lista.rtf");
+  EXPECT_THAT(rtf, HasSubstr("\\landscape\\paperw15840\\paperh12240\\margl567\\margr567"));
+  constexpr int kLine = 15840 - 2 * 567;
+
+  const std::regex row{
+      R"(\\trowd\\trgaph(\d+)(\\trhdr)?((?:\\clbrdrb\\brdrs\\brdrw5\\cellx\d+)+)(.*)\\row)"};
+  const std::regex edge{R"(\\cellx(\d+))"};
+  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\{\\fs(\d+) (?:\\b )?(.*?)\}\\cell)"};
+  const std::regex letter{R"(\\'[0-9a-f]{2}|\{\\u-?\d+ \?\})"};
+  int tables = 0;
+  int cells = 0;
+  for (auto line = std::sregex_iterator{rtf.begin(), rtf.end(), row};
+       line != std::sregex_iterator{}; ++line) {
+    const std::smatch& found = *line;
+    const int gap = std::stoi(found[1]);
+    const std::string edges = found[3];
+    const std::string contents = found[4];
+    std::vector<int> right{0};
+    for (auto each = std::sregex_iterator{edges.begin(), edges.end(), edge};
+         each != std::sregex_iterator{}; ++each) {
+      right.push_back(std::stoi((*each)[1]));
+    }
+    EXPECT_LE(right.back(), kLine);
+    std::size_t place = 1;
+    for (auto each = std::sregex_iterator{contents.begin(), contents.end(), cell};
+         each != std::sregex_iterator{}; ++each, ++place) {
+      const std::string text = std::regex_replace((*each)[2].str(), letter, "x");
+      if (found[2].matched && place == 1) {
+        EXPECT_EQ(text, "Empleado");
+      }
+      ASSERT_LT(place, right.size());
+      const int room = right[place] - right[place - 1] - 2 * gap;
+      EXPECT_GE(room, static_cast<int>(Length(text)) * 6 * std::stoi((*each)[1])) << text;
+      ++cells;
+    }
+    EXPECT_EQ(place, right.size());
+    if (found[2].matched) ++tables;
+  }
+  // The 25 columns of the list don't go across one page.
+  EXPECT_GE(tables, 2);
+  EXPECT_EQ(cells, 3 * (25 + tables - 1));
 }
 
 TEST_F(Export, ATextIsMarkedOnlyWhenASpreadsheetWouldRunIt) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "platform/documents/writers.h"
 #include "platform/values/text.h"
@@ -36,6 +37,23 @@ std::string Printable(std::string text) {
   std::ranges::replace_if(
       text, [](unsigned char byte) { return byte < ' '; }, ' ');
   return text;
+}
+
+std::vector<Band> BandsOf(const std::vector<std::size_t>& widths, std::size_t longest,
+                          std::size_t gap) {
+  std::vector<Band> bands;
+  Band band{0};
+  std::size_t across = widths.empty() ? 0 : widths.front();
+  for (std::size_t column = 1; column < widths.size(); ++column) {
+    if (band.size() > 1 && across + gap + widths[column] > longest) {
+      bands.push_back(std::exchange(band, {0}));
+      across = widths.front();
+    }
+    band.push_back(column);
+    across += gap + widths[column];
+  }
+  bands.push_back(band);
+  return bands;
 }
 
 bool RunsAsFormula(std::string_view text) {

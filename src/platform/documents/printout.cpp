@@ -1,7 +1,11 @@
-// A PDF in a fixed-width font that every reader has. Columns that don't fit across a page go on in
-// the next, beside the first column again; nothing is cut.
+// A PDF in a fixed-width font that it embeds, with a second font for the letters that the first
+// lacks, drawn as wide as the others. Columns that don't fit across a page go on in the next,
+// beside the first column again; nothing is cut.
 #include <algorithm>
+#include <map>
+#include <set>
 
+#include "platform/documents/true_type.h"
 #include "platform/documents/writers.h"
 #include "platform/values/text.h"
 
@@ -25,19 +29,35 @@ constexpr std::size_t kFonts = 3;
 
 std::string Reference(std::size_t object) { return std::to_string(object) + " 0 R"; }
 
-// Shows the text on the next line.
-std::string Shown(std::string_view text) {
-  std::string literal = "(";
-  for (const char letter : ToWindows1252(Clip(text))) {
-    if (letter == '(' || letter == ')' || letter == '\\') literal += '\\';
-    literal += letter;
-  }
-  return literal + ")'\n";
+// Four hexadecimal digits.
+std::string Hex4(unsigned number) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string digits;
+  for (int shift = 12; shift >= 0; shift -= 4) digits += kHex[number >> shift & 0xF];
+  return digits;
 }
 
-std::string Font(const std::string& name) {
-  return "<</Type/Font/Subtype/Type1/Encoding/WinAnsiEncoding/BaseFont/" + name + ">>";
+std::u32string Letters(std::string_view text) {
+  std::u32string letters;
+  const std::u16string units = ToUtf16(text);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const bool is_pair =
+        (units[i] & 0xFC00) == 0xD800 && i + 1 < units.size() && (units[i + 1] & 0xFC00) == 0xDC00;
+    letters +=
+        is_pair
+            ? static_cast<char32_t>(0x10000 + ((units[i] - 0xD800) << 10) + (units[i + 1] - 0xDC00))
+            : static_cast<char32_t>(units[i]);
+    i += is_pair ? 1 : 0;
+  }
+  return letters;
 }
+
+// An embedded font, and which of its glyphs the pages show for which letters.
+struct UsedFont {
+  const TrueTypeFont& font;
+  std::string name;  // In the pages' resources.
+  std::map<Glyph, char32_t> glyphs{};
+};
 
 class Printout final : public StreamWriter {
  public:
@@ -49,7 +69,7 @@ class Printout final : public StreamWriter {
     }
     Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
     PutObject(kCatalog, "<</Type/Catalog/Pages " + Reference(kPageTree) + ">>");
-    PutObject(kFonts, "<</Plain" + Font("Courier") + "/Bold" + Font("Courier-Bold") + ">>");
+    offsets_.resize(kFonts);  // The page tree and the fonts come at the end.
   }
 
   void Write(const Row& row) override {
@@ -63,18 +83,9 @@ class Printout final : public StreamWriter {
 
  private:
   using Cells = std::vector<std::string>;
-  using Band = std::vector<std::size_t>;  // The columns of one page.
 
   void PutRows() {
-    Band band{0};
-    for (std::size_t column = 1; column < widths_.size(); ++column) {
-      if (band.size() > 1 && WidthOf(band) + kGap + widths_[column] > kLongestLine) {
-        PutPage(band);
-        band.resize(1);
-      }
-      band.push_back(column);
-    }
-    PutPage(band);
+    for (const Band& band : BandsOf(widths_, kLongestLine, kGap)) PutPage(band);
     rows_.clear();
   }
 
@@ -90,16 +101,41 @@ class Printout final : public StreamWriter {
     return line;
   }
 
+  // Shows the text on the next line, each letter in the first font that has it.
+  std::string Shown(std::string_view text, int size) {
+    std::string shown = "T*";
+    const UsedFont* last = nullptr;
+    for (const char32_t letter : Letters(Clip(text))) {
+      UsedFont* font = &mono_;
+      Glyph glyph = mono_.font.GlyphOf(letter);
+      if (glyph == 0 && fallback_.font.GlyphOf(letter) != 0) {
+        font = &fallback_;
+        glyph = fallback_.font.GlyphOf(letter);
+      }
+      font->glyphs.try_emplace(glyph, letter);
+      if (font != last) {
+        shown +=
+            (last == nullptr ? " /" : "> Tj /") + font->name + " " + std::to_string(size) + " Tf <";
+        last = font;
+      }
+      shown += Hex4(glyph);
+    }
+    return shown + (last == nullptr ? "\n" : "> Tj\n");
+  }
+
   void PutPage(const Band& band) {
+    // The bold is drawn by stroking the outline of the plain letters too.
+    constexpr std::string_view kBold = "2 Tr 0.3 w\n";
+    constexpr std::string_view kPlain = "0 Tr\n";
     const std::size_t width = WidthOf(band);
     const std::size_t squeeze = 100 * kCharactersPerLine / std::max(width, kCharactersPerLine);
     std::string text =
         "BT " + std::to_string(kMargin) + " " + std::to_string(kPageHeight - kMargin) + " Td " +
-        std::to_string(kLeading) + " TL /Bold 9 Tf\n";
-    text += Shown(layout_.title + " - Página " + std::to_string(pages_.size() + 1));
-    text += "T* /Bold 7 Tf " + std::to_string(squeeze) + " Tz\n" + Shown(LineOf(headings_, band));
-    text += "/Plain 7 Tf\n" + Shown(std::string(width, '-'));
-    for (const Cells& cells : rows_) text += Shown(LineOf(cells, band));
+        std::to_string(kLeading) + " TL\n" + std::string{kBold};
+    text += Shown(layout_.title + " - Página " + std::to_string(pages_.size() + 1), 9);
+    text += "T* " + std::to_string(squeeze) + " Tz\n" + Shown(LineOf(headings_, band), 7);
+    text += std::string{kPlain} + Shown(std::string(width, '-'), 7);
+    for (const Cells& cells : rows_) text += Shown(LineOf(cells, band), 7);
     text += "ET";
 
     const std::size_t content = offsets_.size() + 1;
@@ -116,8 +152,78 @@ class Printout final : public StreamWriter {
     Put(std::to_string(number) + " 0 obj\n" + body + "\nendobj\n");
   }
 
+  // The fonts, with the glyphs that the pages show, and what letter each is.
+  void PutFonts() {
+    std::string resources = "<<";
+    for (const UsedFont* used : {&mono_, &fallback_}) {
+      if (used != &mono_ && used->glyphs.empty()) continue;
+      const std::size_t font = offsets_.size() + 1;
+      resources += "/" + used->name + " " + Reference(font);
+      const TrueTypeFont& embedded = used->font;
+      const std::string name = "/NOMINA+" + embedded.name();
+      PutObject(font, "<</Type/Font/Subtype/Type0/BaseFont" + name +
+                          "/Encoding/Identity-H/DescendantFonts[" + Reference(font + 1) +
+                          "]/ToUnicode " + Reference(font + 4) + ">>");
+      // Every glyph as wide as those of the fixed-width font.
+      const int advance = TrueTypeFont::Mono().Advance(TrueTypeFont::Mono().GlyphOf('0'));
+      PutObject(
+          font + 1,
+          "<</Type/Font/Subtype/CIDFontType2/BaseFont" + name +
+              "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
+              "/FontDescriptor " +
+              Reference(font + 2) + "/DW " + std::to_string(advance) + "/CIDToGIDMap/Identity>>");
+      const auto [left, bottom, right, top] = embedded.box();
+      PutObject(
+          font + 2,
+          "<</Type/FontDescriptor/FontName" + name + "/Flags 5/FontBBox[" +
+              Join({std::to_string(left), std::to_string(bottom), std::to_string(right),
+                    std::to_string(top)},
+                   " ") +
+              "]/ItalicAngle 0/Ascent " + std::to_string(embedded.ascent()) + "/Descent " +
+              std::to_string(embedded.descent()) + "/CapHeight " +
+              std::to_string(embedded.ascent()) + "/StemV 80/FontFile2 " + Reference(font + 3) +
+              ">>");
+      std::set<Glyph> glyphs;
+      for (const auto& [glyph, letter] : used->glyphs) glyphs.insert(glyph);
+      const std::string file = embedded.Subset(glyphs);
+      PutObject(font + 3, "<</Length " + std::to_string(file.size()) + "/Length1 " +
+                              std::to_string(file.size()) + ">>\nstream\n" + file + "\nendstream");
+      const std::string letters = LettersOf(*used);
+      PutObject(font + 4, "<</Length " + std::to_string(letters.size()) + ">>\nstream\n" + letters +
+                              "\nendstream");
+    }
+    PutObject(kFonts, resources + ">>");
+  }
+
+  // For a reader to find the letters again: which letter each glyph stands for.
+  static std::string LettersOf(const UsedFont& used) {
+    constexpr std::size_t kMostInABlock = 100;
+    std::string map =
+        "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+        "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
+    std::vector<std::string> lines;
+    for (const auto& [glyph, letter] : used.glyphs) {
+      if (glyph == 0) continue;
+      const std::string units =
+          letter < 0x10000
+              ? Hex4(letter)
+              : Hex4(0xD800 + ((letter - 0x10000) >> 10)) + Hex4(0xDC00 + (letter & 0x3FF));
+      lines.push_back("<" + Hex4(glyph) + "><" + units + ">");
+    }
+    for (std::size_t first = 0; first < lines.size(); first += kMostInABlock) {
+      const std::size_t count = std::min(kMostInABlock, lines.size() - first);
+      map += std::to_string(count) + " beginbfchar\n";
+      for (std::size_t i = first; i < first + count; ++i) map += lines[i] + "\n";
+      map += "endbfchar\n";
+    }
+    return map + "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend";
+  }
+
   void End() override {
     if (!rows_.empty() || pages_.empty()) PutRows();
+    PutFonts();
     PutObject(
         kPageTree,
         "<</Type/Pages/MediaBox[0 0 " + std::to_string(kPageWidth) + " " +
@@ -138,6 +244,8 @@ class Printout final : public StreamWriter {
   std::vector<Cells> rows_;          // Those not yet on a page.
   std::vector<std::size_t> offsets_;
   std::vector<std::string> pages_;
+  UsedFont mono_{TrueTypeFont::Mono(), "M"};
+  UsedFont fallback_{TrueTypeFont::Fallback(), "F"};
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The formats that are text: separated values, HTML, XML and rich text.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "platform/documents/writers.h"
 #include "platform/values/text.h"
@@ -114,67 +116,133 @@ class Xml final : public StreamWriter {
   std::vector<std::string> openings_;
 };
 
-// One table on landscape pages as wide as it needs, its headings repeated on each.
+// Tables on landscape letter pages, their headings repeated on each. The letters are of a fixed
+// width, so that each column is as wide as its usual values. Columns that don't fit across a page
+// go on in a table of their own, beside the first column again, as in the printout; each row of it
+// is then held until a page of them is complete.
 class RichText final : public StreamWriter {
  public:
   RichText(const fs::path& file, const DocumentLayout& layout) : StreamWriter{file, layout} {
-    // In twentieths of a point.
+    // In twentieths of a point; the font sizes in halves of a point.
+    constexpr std::size_t kPageWidth = 15840;
+    constexpr std::size_t kPageHeight = 12240;
     constexpr std::size_t kMargin = 567;
-    constexpr std::size_t kUsualPage = 15840;
-    constexpr std::size_t kWidestPage = 31680;
-    std::vector<std::size_t> edges;
+    constexpr std::size_t kLine = kPageWidth - 2 * kMargin;
+    constexpr std::size_t kUsualSize = 16;
+    constexpr std::size_t kSmallSize = 14;  // That of the printout, below which a table is split.
+    constexpr std::size_t kSmallestSize = 2;
+    // A letter of the fixed-width font is a little over 0.6 of its size wide, so over 6 twips for
+    // each half point; the one more keeps a full cell from breaking its last word.
+    const auto letter_of = [](std::size_t size) { return 6 * size + 1; };
+
+    std::vector<std::size_t> letters;  // Of each column, with one for the space between columns.
     for (const DocumentColumn& column : layout.columns) {
-      edges.push_back((edges.empty() ? 0 : edges.back()) + 95 * column.width + 160);
+      letters.push_back(std::max(column.width, Length(column.heading)) + 1);
     }
-    const std::size_t table = std::min(edges.back(), kWidestPage - 2 * kMargin);
-    for (const std::size_t edge : edges) {
-      cells_ += R"(\clbrdrb\brdrs\brdrw5\cellx)" + std::to_string(edge * table / edges.back());
+    for (Band& columns : BandsOf(letters, kLine / letter_of(kSmallSize), 0)) {
+      std::size_t across = 0;
+      for (const std::size_t i : columns) across += letters[i];
+      std::size_t size = kUsualSize;
+      while (size > kSmallestSize && across * letter_of(size) > kLine) --size;
+      const std::size_t letter = letter_of(size);
+      Table& table = tables_.emplace_back();
+      table.start = R"(\trowd\trgaph)" + std::to_string(letter / 2);
+      std::size_t edge = 0;
+      for (const std::size_t i : columns) {
+        edge += letters[i] * letter;
+        table.edges += R"(\clbrdrb\brdrs\brdrw5\cellx)" + std::to_string(edge);
+      }
+      table.letters = R"(\fs)" + std::to_string(size) + " ";
+      table.columns = std::move(columns);
     }
 
-    Put(R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}}\landscape)");
-    Put(R"(\paperh12240\paperw)" + std::to_string(std::max(table + 2 * kMargin, kUsualPage)));
+    Put(R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fmodern\fcharset0 Courier New;})");
+    Put(R"({\f1\fswiss\fcharset0 Arial;}}\landscape\paperw)" + std::to_string(kPageWidth) +
+        R"(\paperh)" + std::to_string(kPageHeight));
     for (const char* side : {"l", "r", "t", "b"}) {
       Put(R"(\marg)" + (side + std::to_string(kMargin)));
     }
-    Put("\n\\pard\\sa120{\\b\\fs24 " + Literal(layout.title) + "}\\par\n");
-    Put(R"(\trowd\trgaph50\trhdr)" + cells_);
-    for (const DocumentColumn& column : layout.columns) {
-      Put(Cell(column, "\\b " + Literal(column.heading)));
-    }
-    Put("\\row\n");
+    Put("\n\\pard\\sa120{\\f1\\b\\fs24 " + Literal(layout.title) + "}\\par\n");
+    if (tables_.size() == 1) PutHeadings(tables_.front());
   }
 
   void Write(const Row& row) override {
-    std::string line = R"(\trowd\trgaph50)" + cells_;
+    Cells& cells = rows_.emplace_back();
     for (std::size_t i = 0; i < row.size(); ++i) {
-      line += Cell(layout_.columns[i], Literal(layout_.columns[i].Text(row[i])));
+      cells.push_back(Literal(layout_.columns[i].Text(row[i])));
+    }
+    if (tables_.size() == 1 || rows_.size() == kRowsPerPage) PutRows();
+  }
+
+ private:
+  using Cells = std::vector<std::string>;
+  struct Table {
+    Band columns;
+    std::string start;    // Of each of its rows.
+    std::string edges;    // Where each cell of a row ends.
+    std::string letters;  // What sets the size of its letters.
+  };
+
+  static constexpr std::size_t kRowsPerPage = 40;
+
+  void PutHeadings(const Table& table) {
+    std::string line = table.start + R"(\trhdr)" + table.edges;
+    for (const std::size_t i : table.columns) {
+      line += Cell(table, i, "\\b " + Literal(layout_.columns[i].heading));
     }
     Put(line + "\\row\n");
   }
 
- private:
-  static std::string Cell(const DocumentColumn& column, const std::string& content) {
-    return (column.numeric() ? R"(\pard\intbl\qr{\fs16 )" : R"(\pard\intbl{\fs16 )") + content +
-           "}\\cell";
+  void PutRows() {
+    for (const Table& table : tables_) {
+      if (tables_.size() > 1) {
+        if (std::exchange(pages_, pages_ + 1) > 0) Put("\\pard\\page\n");
+        PutHeadings(table);
+      }
+      for (const Cells& cells : rows_) {
+        std::string line = table.start + table.edges;
+        for (const std::size_t i : table.columns) line += Cell(table, i, cells[i]);
+        Put(line + "\\row\n");
+      }
+    }
+    rows_.clear();
   }
 
+  std::string Cell(const Table& table, std::size_t column, const std::string& content) const {
+    return (layout_.columns[column].numeric() ? R"(\pard\intbl\qr{)" : R"(\pard\intbl{)") +
+           table.letters + content + "}\\cell";
+  }
+
+  // A letter that Windows-1252 lacks goes as its UTF-16 units, each in a group of its own with a
+  // question mark for a reader that knows no better.
   static std::string Literal(std::string_view text) {
     constexpr std::string_view kHex = "0123456789abcdef";
     std::string literal;
-    for (const char letter : ToWindows1252(text)) {
-      const auto byte = static_cast<unsigned char>(letter);
-      if (byte < 0x7F && letter != '\\' && letter != '{' && letter != '}') {
-        literal += letter;
-      } else {
+    for (const char16_t unit : ToUtf16(text)) {
+      if (unit < 0x7F && unit != '\\' && unit != '{' && unit != '}') {
+        literal += static_cast<char>(unit);
+        continue;
+      }
+      const bool is_half = (unit & 0xF800) == 0xD800;
+      const std::string letter = is_half ? std::string{} : FromUtf16({&unit, 1});
+      if (!is_half && FitsWindows1252(letter)) {
+        const auto byte = static_cast<unsigned char>(ToWindows1252(letter).front());
         literal += {'\\', '\'', kHex[byte / 16], kHex[byte % 16]};
+      } else {
+        literal += R"({\u)" + std::to_string(static_cast<std::int16_t>(unit)) + " ?}";
       }
     }
     return literal;
   }
 
-  void End() override { Put("\\pard\\par}\n"); }
+  void End() override {
+    if (!rows_.empty() || pages_ == 0) PutRows();
+    Put("\\pard\\par}\n");
+  }
 
-  std::string cells_;
+  std::vector<Table> tables_;
+  std::vector<Cells> rows_;  // Those not yet written.
+  std::size_t pages_ = 0;
 };
 
 }  // namespace

@@ -17,6 +17,13 @@ inline constexpr const char* kWriteFailure = "Falló la escritura: el disco pued
 // The text with a blank for each control character.
 std::string Printable(std::string text);
 
+// The columns of one page across: the first, which every page repeats, and those that follow it.
+using Band = std::vector<std::size_t>;
+// Of columns so wide, as many on each page as go in `longest` with `gap` between them; a column
+// that goes in none has a page of its own.
+std::vector<Band> BandsOf(const std::vector<std::size_t>& widths, std::size_t longest,
+                          std::size_t gap);
+
 // A format that is a stream of bytes.
 class StreamWriter : public DocumentWriter {
  public:
