@@ -142,10 +142,9 @@ class ExportDialog {
         {Display(
              "Filas exportadas :", [&] { return count; }, "@n11")
              .Named("?Filas"),
-         Display([&] {
-           return finishing ? "Guardando el archivo; puede tardar unos segundos..."
-                            : "Leyendo y escribiendo las filas...";
-         }).Named("?Estado"),
+         Display([&] { return finishing ? "Guardando el archivo..." : "Escribiendo las filas..."; })
+             .Named("?Estado")
+             .Width(30),
          Buttons({Stretch(), CancelButton()})},
         KRW80::library.errors()};
     progress.OnIdle([&](WindowManager&) {
