@@ -1,6 +1,8 @@
 // A PDF in a fixed-width font that it embeds, with a second font for the letters that the first
 // lacks, drawn as wide as the others. Columns that don't fit across a page go on in the next,
 // beside the first column again; nothing is cut.
+#include <zlib.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -139,11 +141,25 @@ class Printout final : public StreamWriter {
     text += "ET";
 
     const std::size_t content = offsets_.size() + 1;
-    PutObject(content,
-              "<</Length " + std::to_string(text.size()) + ">>\nstream\n" + text + "\nendstream");
+    PutStream(content, text);
     PutObject(content + 1, "<</Type/Page/Parent " + Reference(kPageTree) + "/Contents " +
                                Reference(content) + ">>");
     pages_.push_back(Reference(content + 1));
+  }
+
+  // Compressed, as every reader takes it: the hexadecimal glyph numbers of a page are four times
+  // its letters.
+  void PutStream(std::size_t number, const std::string& bytes, const std::string& more = {}) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK) {
+      throw DocumentError{kWriteFailure};
+    }
+    packed.resize(size);
+    PutObject(number, "<</Length " + std::to_string(packed.size()) + "/Filter/FlateDecode" + more +
+                          ">>\nstream\n" + packed + "\nendstream");
   }
 
   void PutObject(std::size_t number, const std::string& body) {
@@ -186,11 +202,8 @@ class Printout final : public StreamWriter {
       std::set<Glyph> glyphs;
       for (const auto& [glyph, letter] : used->glyphs) glyphs.insert(glyph);
       const std::string file = embedded.Subset(glyphs);
-      PutObject(font + 3, "<</Length " + std::to_string(file.size()) + "/Length1 " +
-                              std::to_string(file.size()) + ">>\nstream\n" + file + "\nendstream");
-      const std::string letters = LettersOf(*used);
-      PutObject(font + 4, "<</Length " + std::to_string(letters.size()) + ">>\nstream\n" + letters +
-                              "\nendstream");
+      PutStream(font + 3, file, "/Length1 " + std::to_string(file.size()));
+      PutStream(font + 4, LettersOf(*used));
     }
     PutObject(kFonts, resources + ">>");
   }
