@@ -41,25 +41,32 @@ class FileSizeLimit : public LookupTest {
   }
 };
 
+// Below the size of the journal, and below that of the database, whose journal then stays until
+// the changed pages are put back.
 TEST_F(FileSizeLimit, ASaveIsToldAsOnAFullDiskAndTheFormKeepsWhatWasTyped) {
   const Texts before = FilesIn(folder.path());
-  EXPECT_EXIT(
-      UnderTheLimit(1024,
-                    [&] {
-                      user.Open(CO2::BRWTMT);
-                      user.Hit(KeyCode::Insert);
-                      user.Type(TMT::COD_MOTIVO, "03");
-                      user.Type(TMT::MOTIVO, "Traslado");
-                      user.Press("?OK");
-                      std::cerr << user.Dismiss() << "|" << user.title() << "|"
-                                << user.Shown("?TMT:COD_MOTIVO") << "|" << user.Shown("?TMT:MOTIVO")
-                                << "|";
-                    }),
-      testing::ExitedWithCode(0),
-      "No queda espacio para la base de datos.*\\|Registro de Motivos de Cambio.*\\|03\\|"
-      "Traslado\\|");
-  EXPECT_THAT(Query("SELECT * FROM TMT"), IsEmpty());
-  EXPECT_EQ(FilesIn(folder.path()), before);
+  for (const rlim_t limit : {rlim_t{1024}, rlim_t{64 * 1024}}) {
+    SCOPED_TRACE(limit);
+    ASSERT_GT(fs::file_size(folder.path() / "NOMINA.db"), limit);
+    EXPECT_EXIT(
+        UnderTheLimit(limit,
+                      [&] {
+                        user.Open(CO2::BRWTMT);
+                        user.Hit(KeyCode::Insert);
+                        user.Type(TMT::COD_MOTIVO, "03");
+                        user.Type(TMT::MOTIVO, "Traslado");
+                        user.Press("?OK");
+                        std::cerr << user.Dismiss() << "|" << user.title() << "|"
+                                  << user.Shown("?TMT:COD_MOTIVO") << "|"
+                                  << user.Shown("?TMT:MOTIVO") << "|";
+                      }),
+        testing::ExitedWithCode(0),
+        "No queda espacio para la base de datos.*\\|Registro de Motivos de Cambio\\|03\\|"
+        "Traslado\\|");
+    EXPECT_THAT(Query("SELECT * FROM TMT"), IsEmpty());
+    EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+    EXPECT_EQ(FilesIn(folder.path()), before);
+  }
 }
 
 TEST_F(FileSizeLimit, AnExportIsToldAsOnAFullDiskAndLeavesNoFile) {

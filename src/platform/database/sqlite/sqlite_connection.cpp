@@ -14,12 +14,11 @@ namespace {
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-// `system_error` is the errno of the last call to the system that failed.
-DataError::Kind KindOf(int code, int system_error) {
+DataError::Kind KindOf(int code, bool beyond_size_limit) {
   using enum DataError::Kind;
   if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) return DuplicateKey;
   // A write beyond the file-size limit is no more of a fault than one on a full disk.
-  if (code == SQLITE_IOERR_WRITE && system_error == EFBIG) return Full;
+  if (code == SQLITE_IOERR_WRITE && beyond_size_limit) return Full;
   switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return Locked;
@@ -105,8 +104,13 @@ class SqliteConnection final : public Connection {
   void Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     sqlite3* handle = handle_.get();
-    throw DataError{KindOf(sqlite3_extended_errcode(handle), sqlite3_system_errno(handle)),
-                    sqlite3_errmsg(handle)};
+    // The last failure of the system is often that of a step after the one that failed, such as
+    // the rollback of a commit; the database file keeps its own.
+    int file_error = 0;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &file_error);
+    const bool beyond_size_limit = sqlite3_system_errno(handle) == EFBIG || file_error == EFBIG;
+    throw DataError{
+        KindOf(sqlite3_extended_errcode(handle), beyond_size_limit), sqlite3_errmsg(handle)};
   }
 
   // Only the databases of the last statement that named any are open, so there can be any number.
