@@ -148,7 +148,7 @@ QtDesktop::Task* QtDesktop::TaskOf(const WindowView& view) {
 
 bool QtDesktop::eventFilter(QObject* target, QEvent* event) {
   const bool matters = event->isInputEvent() || event->type() == QEvent::Resize ||
-                       event->type() == QEvent::WindowActivate;
+                       event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn;
   if (!matters || !target->isWidgetType() || busy_) return false;
   const auto& widget = static_cast<const QWidget&>(*target);
   const auto* view = dynamic_cast<const WindowView*>(widget.window());
@@ -181,6 +181,17 @@ bool QtDesktop::FilterForTop(Task& task, const QWidget& target, QEvent& event) {
         return is_number || task.top() != view || view->TypedControlAt(&target) >= 0;
       }
       return false;
+    case QEvent::FocusIn: {
+      // The screen moves the focus only while it draws. Any other move is the user's, made by a
+      // screen reader or voice control, unless it only gives back the focus that a window had.
+      const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+      const bool gives_back =
+          reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+      if (const int control = view->ControlAt(&target); control >= 0 && !gives_back) {
+        Hand(task, {Event::Kind::Focused, control});
+      }
+      return false;
+    }
     case QEvent::Wheel:  // A value must not change because the wheel passed over it.
       return qobject_cast<const QComboBox*>(&target) ||
              qobject_cast<const QAbstractSpinBox*>(&target);

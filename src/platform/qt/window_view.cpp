@@ -157,11 +157,21 @@ std::optional<Event> WindowView::EventOf(const QKeyEvent& key) const {
 }
 
 int WindowView::TypedControlAt(const QWidget* widget) const {
-  const auto part = std::ranges::find_if(parts_, [&](const Part& each) {
-    return each.typed && each.view->widget()->isAncestorOf(widget);
-  });
-  const int id = static_cast<int>(part - parts_.begin());
-  return part == parts_.end() || id == focus_ ? -1 : id;
+  const int id = ControlAt(widget);
+  return id >= 0 && parts_[static_cast<std::size_t>(id)].typed ? id : -1;
+}
+
+int WindowView::ControlAt(const QWidget* widget) const {
+  // From the widget outwards, so that a control is found before the containers around it.
+  for (const QWidget* each = widget; each != nullptr && each != this; each = each->parentWidget()) {
+    const auto part = std::ranges::find_if(parts_, [&](const Part& candidate) {
+      return candidate.view && candidate.view->widget() == each;
+    });
+    if (part == parts_.end()) continue;
+    const int id = static_cast<int>(part - parts_.begin());
+    return id == focus_ ? -1 : id;
+  }
+  return -1;
 }
 
 // The screen decides whether it closes.

@@ -30,6 +30,8 @@ class WindowView : public QWidget {
   std::optional<Event> EventOf(const QKeyEvent& key) const;
   // The control that a click in this widget starts typing into; -1 for none.
   int TypedControlAt(const QWidget* widget) const;
+  // The control that this widget belongs to, unless it is the one with the focus; -1 for none.
+  int ControlAt(const QWidget* widget) const;
 
  private:
   struct Part {
