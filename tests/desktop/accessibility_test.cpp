@@ -7,7 +7,13 @@
 namespace nomina {
 namespace {
 
-using Accessibility = DesktopTest;
+class Accessibility : public DesktopTest {
+ protected:
+  // What a screen reader says of the control.
+  static std::string Spoken(const char* control, QAccessible::Text text = QAccessible::Name) {
+    return QAccessible::queryAccessibleInterface(Find(control))->text(text).toStdString();
+  }
+};
 
 // As a screen reader or voice control moves the focus: through the widget's accessible action.
 void FocusFromOutside(QWidget* widget) {
@@ -40,6 +46,16 @@ TEST_F(Accessibility, AFocusMovedFromOutsideWaitsForWhatWasTypedToBeMended) {
   EXPECT_EQ(box, "Fecha Inicial") << "The date is refused";
   EXPECT_EQ(Active()->focusWidget(), date);
   EXPECT_EQ(date->text().toStdString(), "45.1.2026");
+}
+
+TEST_F(Accessibility, ADropListIsCalledByItsPrompt) {
+  Launch("CO2:BRWFNC");
+  Hit(Qt::Key_Insert);
+  Hit(Qt::Key_Tab);
+  Hit(Qt::Key_Tab);
+  Hit(Qt::Key_Down);
+  EXPECT_EQ(Spoken("?FNC:FMTO_IMPR"), "Formato de Archivo :");
+  EXPECT_EQ(Spoken("?FNC:FMTO_IMPR", QAccessible::Value), "PILA");
 }
 
 }  // namespace
