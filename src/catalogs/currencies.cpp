@@ -32,6 +32,7 @@ ListDeclaration Currencies() {
   return {
       .table = MND::Record,
       .status = "Browsing Records",
+      .accessible_name = "Monedas",
       .orders =
           {
               {"Por Moneda", MND::MNDLLAVE, CodeBox(Locator, MND::MONEDA)},
@@ -52,6 +53,7 @@ ListDeclaration Rates() {
       .number = 2,
       .table = MNDC::Record,
       .status = "Browsing Records",
+      .accessible_name = "Tasas de Cambio",
       .range = MNDC::Origin,
       .orders = {{"Tasas de Cambio", MNDC::MNDCLLAVE1, std::move(date)}},
       .columns =
@@ -76,6 +78,7 @@ void RunCurrencySelect(std::string security_name, const Table& table, std::vecto
       .body = {List({
           .table = table,
           .status = "Browsing Records",
+          .accessible_name = "Monedas",
           .orders = std::move(orders),
           .columns = std::move(columns),
           .select_caption = "Seleccionar",

@@ -1,6 +1,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+#include <QTableView>
+#include <set>
 
 #include "desktop/desktop_fixture.h"
 
@@ -11,7 +13,15 @@ class Accessibility : public DesktopTest {
  protected:
   // What a screen reader says of the control.
   static std::string Spoken(const char* control, QAccessible::Text text = QAccessible::Name) {
-    return QAccessible::queryAccessibleInterface(Find(control))->text(text).toStdString();
+    return SpokenOf(Find(control), text);
+  }
+  static std::string SpokenList(const char* list) {
+    return SpokenOf(Find(list)->findChild<QTableView*>(), QAccessible::Name);
+  }
+
+ private:
+  static std::string SpokenOf(QWidget* widget, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(widget)->text(text).toStdString();
   }
 };
 
@@ -56,6 +66,33 @@ TEST_F(Accessibility, ADropListIsCalledByItsPrompt) {
   Hit(Qt::Key_Down);
   EXPECT_EQ(Spoken("?FNC:FMTO_IMPR"), "Formato de Archivo :");
   EXPECT_EQ(Spoken("?FNC:FMTO_IMPR", QAccessible::Value), "PILA");
+}
+
+TEST_F(Accessibility, EachCurrencyListHasANameOfItsOwn) {
+  Launch("CO2:BRWMND");
+  EXPECT_EQ(SpokenList("?Browse:1"), "Monedas");
+  EXPECT_EQ(SpokenList("?List"), "Tasas de Cambio");
+  Hit(Qt::Key_Escape);
+  for (const char* select : {"CO2:SLCMND", "CO2:SLCA_MND"}) {
+    Launch(select);
+    EXPECT_EQ(SpokenList("?Browse:1"), "Monedas") << select;
+    Hit(Qt::Key_Escape);
+  }
+}
+
+TEST_F(Accessibility, EachLineOfASearchIsToldApart) {
+  AddSampleCompany(3);
+  Launch("CO2:SLCEMP");
+  Hit(Qt::Key_B, Qt::AltModifier);
+  ASSERT_EQ(Title(), "Buscar");
+  std::set<std::string> names;
+  for (const std::string number : {"1", "2", "3", "4", "5", "6"}) {
+    for (const std::string control : {"?Columna:", "?Operador:", "?Valor:"}) {
+      names.insert(Spoken((control + number).c_str()));
+    }
+  }
+  EXPECT_EQ(names.size(), 18U);
+  EXPECT_TRUE(names.contains("Valor de la condición 6"));
 }
 
 }  // namespace

@@ -125,6 +125,18 @@ TEST_F(SortAndQuery, AQueryFindsWhatWasTypedAndNothingElse) {
   EXPECT_EQ(user.Codes().size(), 4);
 }
 
+TEST_F(SortAndQuery, EachValueIsHintedAsItsColumnTakesIt) {
+  OpenLookup(CO2::SLCEMP);
+  TypeQuery({{"Ingreso", "es igual a", ""},
+             {"Horas por Jornada", "es mayor que", ""},
+             {"Apellidos", "empieza por", ""}});
+  const auto hint = [&](int line) { return user.window()["?Valor:" + std::to_string(line)].tip; };
+  EXPECT_EQ(hint(1), "Valor; una fecha, como 31.12.2026");
+  EXPECT_EQ(hint(2), "Valor; un número, como 7,5");
+  EXPECT_EQ(hint(3), "Valor; un texto, o una parte de él");
+  EXPECT_EQ(hint(4), "Valor; elija antes la columna");
+}
+
 TEST_F(SortAndQuery, QueriesAreSavedByFamilyEvenInADamagedFile) {
   std::ofstream{settings_file} << "\xFF\x01[[\n[EMP]\nRota=AREA\t; DROP\tB\n";
   OpenLookup(CO2::SLCEMP);
@@ -139,6 +151,7 @@ TEST_F(SortAndQuery, QueriesAreSavedByFamilyEvenInADamagedFile) {
     user.Hit(KeyCode::Enter);
   };
   load(CO2::SLCA_EMP, 1);
+  EXPECT_EQ(user.window()["?Valor:2"].tip, "Valor; un número, como 7,5") << "Loaded, too";
   user.Press("?OK");
   EXPECT_THAT(user.Codes(), ElementsAre("3"));
 

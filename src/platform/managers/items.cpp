@@ -72,6 +72,11 @@ Item&& Item::Status(std::string status) && {
   return std::move(*this);
 }
 
+Item&& Item::AccessibleName(std::string name) && {
+  control.accessible_name = std::move(name);
+  return std::move(*this);
+}
+
 Item&& Item::WithIcon(Icon icon) && {
   control.icon = icon;
   return std::move(*this);

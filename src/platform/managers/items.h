@@ -94,6 +94,8 @@ class Item {
   // The tool tip, which is also the status text unless that is given.
   Item&& Tip(std::string tip) &&;
   Item&& Status(std::string status) &&;
+  // What assistive technology calls it in place of its prompt.
+  Item&& AccessibleName(std::string name) &&;
   Item&& WithIcon(Icon icon) &&;
   // In characters, where the picture's width would be too much or too little.
   Item&& Width(std::size_t characters) &&;

@@ -79,6 +79,7 @@ Item List(ListDeclaration declaration) {
       Item{ControlKind::List}
           .Named(names.list)
           .Status(declaration.status)
+          .AccessibleName(declaration.accessible_name)
           .Lines(declaration.lines)
           .Width(declaration.width);
   Items buttons = ButtonsOf(declaration);

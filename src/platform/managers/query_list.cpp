@@ -16,14 +16,29 @@ constexpr std::size_t kLines = 6;
 // The controls of one condition.
 struct LineNames {
   explicit LineNames(std::size_t line)
-      : column{"?Columna:" + std::to_string(line + 1)},
-        how{"?Operador:" + std::to_string(line + 1)},
-        value{"?Valor:" + std::to_string(line + 1)} {}
+      : number{std::to_string(line + 1)},
+        column{"?Columna:" + number},
+        how{"?Operador:" + number},
+        value{"?Valor:" + number} {}
 
+  std::string number;
   std::string column;
   std::string how;
   std::string value;
 };
+
+// What a value of the column is typed as.
+std::string HintFor(const QueryField* column) {
+  if (column == nullptr) return "Valor; elija antes la columna";
+  const Picture& picture = column->picture;
+  const FieldType type = column->field.type();
+  if (picture.kind() == Picture::Kind::Date || type == FieldType::Date) {
+    return "Valor; una fecha, como 31.12.2026";
+  }
+  if (picture.decimals() > 0) return "Valor; un número, como 7,5";
+  if (picture.kind() == Picture::Kind::Number || type != FieldType::Text) return "Valor; un número";
+  return "Valor; un texto, o una parte de él";
+}
 
 void Warn(const std::string& text) { Message(text, kCaption, Icon::Exclamation); }
 
@@ -95,16 +110,23 @@ class QueryListVisual {
       operators.emplace_back(each.title, operators.size());
     }
     const LineNames names{line};
+    // Six lines alike: a screen reader tells them apart by their number.
+    const std::string of_line = " de la condición " + names.number;
     return Line({
         DropList(line == 0 ? "Donde" : "y", {}, std::move(columns))
             .Named(names.column)
             .Tip("Columna")
-            .OnAccept([this, names](WindowManager&) { SuitOperatorToColumn(names); }),
-        DropList({}, {}, std::move(operators)).Named(names.how).Tip("Comparación"),
+            .AccessibleName("Columna" + of_line)
+            .OnAccept([this, names](WindowManager&) { SuitLineToColumn(names); }),
+        DropList({}, {}, std::move(operators))
+            .Named(names.how)
+            .Tip("Comparación")
+            .AccessibleName("Comparación" + of_line),
         Entry({}, {}, "@s160")
             .Named(names.value)
             .Width(28)
-            .Tip("Valor; una fecha, como 31.12.2026"),
+            .Tip(HintFor(nullptr))
+            .AccessibleName("Valor" + of_line),
     });
   }
 
@@ -133,8 +155,9 @@ class QueryListVisual {
             std::string{Trim(window_.ValueOf(names.value).text())}};
   }
 
-  void SuitOperatorToColumn(const LineNames& names) {
+  void SuitLineToColumn(const LineNames& names) {
     const auto [column, how, typed] = ConditionAt(names);
+    window_[names.value].tip = HintFor(column);
     if (column == nullptr || column->field.type() == FieldType::Text || !how->for_text_only())
       return;
     const auto equals = std::ranges::find(kQueryOperators, "=", &QueryOperator::code);
@@ -148,6 +171,7 @@ class QueryListVisual {
       window_.Assign(names.column, shown != nullptr ? shown->column - query_.fields.data() : -1);
       window_.Assign(names.how, shown != nullptr ? shown->how - kQueryOperators.data() : 0);
       window_.Assign(names.value, shown != nullptr ? shown->typed : "");
+      window_[names.value].tip = HintFor(shown != nullptr ? shown->column : nullptr);
     }
   }
 

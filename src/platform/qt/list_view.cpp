@@ -233,7 +233,12 @@ class ListView : public ControlView {
       // Laid out now: left to the painting, it asks for a second painting of the whole page.
       table_->doItemsLayout();
     }
-    table_->setAccessibleName(Qs(control.status.empty() ? window.title : control.status));
+    const std::string& name =
+        !control.accessible_name.empty() ? control.accessible_name
+        : !control.status.empty()
+            ? control.status
+            : window.title;
+    table_->setAccessibleName(Qs(name));
     table_->selectionModel()->setCurrentIndex(
         model_->index(page.highlight, 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

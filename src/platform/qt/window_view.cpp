@@ -113,7 +113,10 @@ void WindowView::ShowControl(const Control& control, const Window& window) {
 
   const bool belongs_to_entry =
       control.kind == ControlKind::Button && !control.parent->is_container();
-  const QString name = Qs(belongs_to_entry ? control.tip : control.prompt);
+  const QString name =
+      Qs(!control.accessible_name.empty() ? control.accessible_name
+         : belongs_to_entry               ? control.tip
+                                          : control.prompt);
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
 }
 

@@ -88,6 +88,8 @@ struct Control {
   std::string text;
   std::string tip;
   std::string status;
+  // What assistive technology calls it, where the prompt doesn't say: a list, an unprompted input.
+  std::string accessible_name;
   Icon icon = Icon::None;
 
   std::size_t width = 0;       // In characters; 0 is as wide as the text.
