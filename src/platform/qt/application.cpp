@@ -11,6 +11,8 @@
 #include <QThreadPool>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <map>
+#include <string_view>
 
 #include "platform/qt/qt_desktop.h"
 
@@ -30,6 +32,33 @@ QPalette CalmPalette() {
   palette.setColor(QPalette::Disabled, QPalette::Base, QColor{0xF3F4F6});
   return palette;
 }
+
+// The words of Qt's own windows that its Spanish translation lacks, such as the file chooser's.
+class MissingSpanish : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    using Key = std::pair<std::string_view, std::string_view>;
+    static const std::map<Key, const char*> kWords{
+        {{"QAbstractFileIconProvider", "Drive"}, "Unidad"},
+        {{"QAbstractFileIconProvider", "File"}, "Archivo"},
+        {{"QAbstractFileIconProvider", "%1 File"}, "Archivo %1"},
+        {{"QAbstractFileIconProvider", "File Folder"}, "Carpeta de archivos"},
+        {{"QAbstractFileIconProvider", "Folder"}, "Carpeta"},
+        {{"QFileDialog", "Computer"}, "Equipo"},
+        {{"QFileSystemModel",
+          "<b>The name \"%1\" cannot be used.</b><p>Try using another name, with fewer characters "
+          "or no punctuation marks."},
+         "<b>No se puede usar el nombre «%1».</b><p>Pruebe con otro nombre, más corto o sin signos "
+         "de puntuación."},
+    };
+    if (context == nullptr || source == nullptr) return {};
+    const auto found = kWords.find({context, source});
+    return found == kWords.end() ? QString{} : QString::fromUtf8(found->second);
+  }
+};
 
 class MenuWindow : public QMainWindow {
  public:
@@ -78,6 +107,7 @@ struct Application::Parts {
   char* arguments = program.data();
   QApplication qt{argument_count, &arguments};
   QTranslator spanish;
+  MissingSpanish missing_spanish;
   QtDesktop desktop;
   std::unique_ptr<MenuWindow> main_window;
 };
@@ -90,7 +120,9 @@ Application::Application() : parts_{std::make_unique<Parts>()} {
   // the hand-overs cost more than the filling, so a list opens sooner with one thread than with
   // one for each core. Nothing else of the program uses the pool.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  // Whatever the system's language: a clerk's screens are all in Spanish.
   QLocale::setDefault(QLocale{QLocale::Spanish});
+  QApplication::installTranslator(&parts_->missing_spanish);
   if (parts_->spanish.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&parts_->spanish);
   }

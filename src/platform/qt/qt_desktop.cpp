@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -43,6 +45,26 @@ void LayOutNow() {
   }
   qApp->removeEventFilter(&counter);
 }
+
+// The file chooser's own model writes sizes and dates in the system's language. Here they are
+// written in Spanish, the dates as the rest of the program writes them, whatever that language.
+class SpanishFileDetails : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
+    enum Column { kSize = 1, kModified = 3 };
+    const QFileInfo file = files->fileInfo(mapToSource(index));
+    if (index.column() == kSize && file.isFile()) return QLocale{}.formattedDataSize(file.size());
+    if (index.column() == kModified) return QLocale{}.toString(file.lastModified(), kWhen);
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  static constexpr QStringView kWhen = u"dd.MM.yyyy HH:mm";
+};
 
 }  // namespace
 
@@ -237,6 +259,9 @@ std::optional<std::string> QtDesktop::ChooseFile(const FileChoice& choice) {
   dialog.setFileMode(choice.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setAcceptMode(choice.must_exist ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // The system's own chooser would speak the system's language.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new SpanishFileDetails{&dialog});
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().value(0)).toStdString();
 }

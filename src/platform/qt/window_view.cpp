@@ -82,7 +82,8 @@ EventSink WindowView::SinkOf(const Control& control) const {
 }
 
 void WindowView::Show(const Window& window) {
-  setWindowTitle(Qs(window.title));
+  // The window system would put the program's name in place of an empty title.
+  setWindowTitle(window.title.empty() ? QStringLiteral(" ") : Qs(window.title));
   for (const Control* control : window.controls()) ShowControl(*control, window);
   ShowStatus(window);
 
