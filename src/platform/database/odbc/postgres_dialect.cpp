@@ -8,11 +8,6 @@
 namespace nomina {
 namespace {
 
-// Name, number and owner, as SQL Server lists them. The owner 01 is its built-in administrator.
-constexpr const char* kDatabases =
-    "(SELECT nspname AS name, oid AS dbid, decode(CASE WHEN nspname ~ '^(pg_|information_schema$)' "
-    "THEN '01' ELSE '02' END, 'hex') AS sid FROM pg_namespace ORDER BY nspname) AS sysdatabases";
-
 std::string Delimited(std::string_view name) { return '"' + Replace(name, "\"", "\"\"") + '"'; }
 
 // Our tables and columns are created without quotes, which folds their names to lower case.
@@ -21,6 +16,18 @@ std::string Folded(std::string name) {
     if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
   }
   return name;
+}
+
+// Name, number and owner, as SQL Server lists them. The owner 01 is its built-in administrator.
+// A schema stands for a database only where it holds tables of ours: most servers also keep the
+// default one, "public", of which every query would fail.
+std::string ListDatabases() {
+  std::vector<std::string> ours;
+  for (const Table* table : Table::All()) ours.push_back(QuoteLiteral(Folded(table->name())));
+  return "(SELECT nspname AS name, oid AS dbid, decode(CASE WHEN nspname ~ "
+         "'^(pg_|information_schema$)' THEN '01' ELSE '02' END, 'hex') AS sid FROM pg_namespace "
+         "WHERE nspname IN (SELECT schemaname FROM pg_tables WHERE tablename IN (" +
+         Join(ours, ", ") + ")) ORDER BY nspname) AS sysdatabases";
 }
 
 // SQL Server takes NULL for the lowest value, PostgreSQL for the highest.
@@ -43,7 +50,7 @@ void SortNullsLowest(std::vector<Token>& tokens) {
 Sql PostgresDialect::Translate(std::string_view server_sql) const {
   std::vector<Token> tokens = Tokenize(server_sql);
   ReplaceDatabaseReferences(tokens, [](const std::string& database, const Token& table) {
-    if (SameText(database, "MASTER") && table.Is("SYSDATABASES")) return std::string{kDatabases};
+    if (SameText(database, "MASTER") && table.Is("SYSDATABASES")) return ListDatabases();
     return Delimited(database) + "." + Delimited(Folded(table.Name()));
   });
   for (Token& token : tokens) {
