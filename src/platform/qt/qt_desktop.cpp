@@ -8,10 +8,12 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QTreeView>
 #include <algorithm>
 #include <span>
 
@@ -262,6 +264,16 @@ std::optional<std::string> QtDesktop::ChooseFile(const FileChoice& choice) {
   // The system's own chooser would speak the system's language.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProxyModel(new SpanishFileDetails{&dialog});
+  // Room for whole types and dates, which the dialog's first size would cut short.
+  if (auto* details = dialog.findChild<QTreeView*>()) {
+    const QFontMetrics font = details->fontMetrics();
+    const auto widen = [header = details->header()](int column, int width) {
+      header->resizeSection(column, std::max(header->sectionSize(column), width + 24));
+    };
+    widen(2, font.horizontalAdvance("hoja de cálculo de Excel 2007"));
+    widen(3, font.horizontalAdvance("00.00.0000 00:00"));
+  }
+  dialog.resize(dialog.size().expandedTo({880, 480}));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().value(0)).toStdString();
 }
