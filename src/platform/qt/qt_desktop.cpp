@@ -48,6 +48,9 @@ void LayOutNow() {
   qApp->removeEventFilter(&counter);
 }
 
+// The columns of the file chooser's details.
+enum FileColumn { kSize = 1, kType = 2, kModified = 3 };
+
 // The file chooser's own model writes sizes and dates in the system's language. Here they are
 // written in Spanish, the dates as the rest of the program writes them, whatever that language.
 class SpanishFileDetails : public QIdentityProxyModel {
@@ -57,7 +60,6 @@ class SpanishFileDetails : public QIdentityProxyModel {
   QVariant data(const QModelIndex& index, int role) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
-    enum Column { kSize = 1, kModified = 3 };
     const QFileInfo file = files->fileInfo(mapToSource(index));
     if (index.column() == kSize && file.isFile()) return QLocale{}.formattedDataSize(file.size());
     if (index.column() == kModified) return QLocale{}.toString(file.lastModified(), kWhen);
@@ -270,8 +272,8 @@ std::optional<std::string> QtDesktop::ChooseFile(const FileChoice& choice) {
     const auto widen = [header = details->header()](int column, int width) {
       header->resizeSection(column, std::max(header->sectionSize(column), width + 24));
     };
-    widen(2, font.horizontalAdvance("hoja de cálculo de Excel 2007"));
-    widen(3, font.horizontalAdvance("00.00.0000 00:00"));
+    widen(kType, font.horizontalAdvance("hoja de cálculo de Excel 2007"));
+    widen(kModified, font.horizontalAdvance("00.00.0000 00:00"));
   }
   dialog.resize(dialog.size().expandedTo({880, 480}));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
