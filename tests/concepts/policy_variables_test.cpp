@@ -111,22 +111,6 @@ TEST_F(PolicyVariablesInFiles, ThereMayBeMoreDatabasesThanTheEngineCanHaveOpen) 
   EXPECT_THAT(Results(), IsEmpty());
 }
 
-// Where a database of SQL Server is a schema, most servers also have "public", of which every query
-// would fail, and schemas of other programs.
-TEST_F(PolicyVariables, OnAServerOnlyTheSchemasWithOurTablesAreDatabases) {
-  if (!on_server) GTEST_SKIP() << "Needs tools/test-server";
-  for (const char* statement :
-       {"CREATE SCHEMA public", "CREATE SCHEMA ajena", "CREATE TABLE ajena.otra (x INTEGER)",
-        "CREATE SCHEMA pruebas", "CREATE TABLE pruebas.cpt AS SELECT * FROM cpt"}) {
-    Query(statement);
-  }
-  user.Open(QVCO2::WNDQCVR);
-  EXPECT_THAT(user.Rows("?LISTVIEW"), ElementsAre("APORT|NOMINA|2000", "APORT|pruebas|2000",
-                                                  "SUELD|NOMINA|1000", "SUELD|pruebas|1000"));
-  user.Press("?Close");
-  EXPECT_THAT(Results(), IsEmpty());
-}
-
 TEST_F(PolicyVariables, AShiftClickOnTheFirstRowSortsByItsColumn) {
   user.Open(QVCO2::WNDQCVR);
   user.Send({.kind = Event::Kind::RowClicked,

@@ -204,6 +204,8 @@ TEST_F(Server, ThePolicyQueryTakesItsSchemasForDatabases) {
   Add({CPT::CONCEPTO, CPT::POL_PERIOD}, {{"1000", "SUELD"}});
   for (const char* sql : {
            R"(CREATE SCHEMA "Copia vacía")",
+           R"(CREATE SCHEMA "Ajena")",
+           R"(CREATE TABLE "Ajena".otra (x INTEGER))",
            R"(CREATE SCHEMA "O'Año] ""2")",
            R"(CREATE TABLE "O'Año] ""2".CPT AS SELECT * FROM CPT)",
            R"(CREATE TABLE "O'Año] ""2".CVR (LIKE CVR))",
@@ -217,12 +219,9 @@ TEST_F(Server, ThePolicyQueryTakesItsSchemasForDatabases) {
   user.Hit(KeyCode::Down);
   EXPECT_THAT(user.Rows("?LIST2"), ElementsAre(HasSubstr("AJENA")));
   user.Press("?Close");
-
-  // The empty schema is reported; the server's own are left out.
-  std::string results;
-  std::getline(std::ifstream{user.opened_files.at(0)}, results, '\0');
-  EXPECT_THAT(
-      results, testing::AllOf(HasSubstr("[Copia vacía]..CPT"), testing::Not(HasSubstr("pg_"))));
+  // Schemas without tables of ours, as the default "public" mostly is, are no databases: no query
+  // of them fails to fill the results.
+  EXPECT_THAT(user.opened_files, IsEmpty());
 }
 
 TEST_F(Server, AWriteThatLosesItsConnectionIsNotSentAgain) {
