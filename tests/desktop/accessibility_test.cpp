@@ -61,8 +61,7 @@ TEST_F(Accessibility, AFocusMovedFromOutsideWaitsForWhatWasTypedToBeMended) {
 TEST_F(Accessibility, ADropListIsCalledByItsPrompt) {
   Launch("CO2:BRWFNC");
   Hit(Qt::Key_Insert);
-  Hit(Qt::Key_Tab);
-  Hit(Qt::Key_Tab);
+  FocusFromOutside(Find("?FNC:FMTO_IMPR"));
   Hit(Qt::Key_Down);
   EXPECT_EQ(Spoken("?FNC:FMTO_IMPR"), "Formato de Archivo :");
   EXPECT_EQ(Spoken("?FNC:FMTO_IMPR", QAccessible::Value), "PILA");
