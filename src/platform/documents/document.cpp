@@ -4,10 +4,10 @@
 #include <array>
 #include <cctype>
 #include <fstream>
-#include <random>
 #include <utility>
 
 #include "platform/documents/writers.h"
+#include "platform/values/path.h"
 #include "platform/values/text.h"
 
 namespace nomina {
@@ -76,7 +76,7 @@ std::string DocumentColumn::Text(const Value& value) const {
 
 std::span<const DocumentFormat> DocumentFormat::All() { return kFormats; }
 
-Document::Draft::Draft(const fs::path& beside) : path{beside} {
+Document::Draft::Draft(const fs::path& beside) : path{DraftBeside(beside)} {
   std::error_code error;
   if (!beside.has_filename() || fs::is_directory(beside, error)) {
     throw DocumentError{"Es una carpeta: escriba también el nombre del archivo."};
@@ -84,7 +84,6 @@ Document::Draft::Draft(const fs::path& beside) : path{beside} {
   if (!CanReplace(beside)) {
     throw DocumentError{"Está protegido, abierto en otro programa o no es un archivo."};
   }
-  path += "." + std::to_string(std::random_device{}()) + ".tmp";
   if (!std::ofstream{path}) {
     throw DocumentError{"La carpeta no existe o no hay permiso para escribir en ella."};
   }
