@@ -246,10 +246,10 @@ TEST_F(Export, TheProgressSaysWhenTheRowsAreInAndTheFileIsBeingFinished) {
   OpenLookup(CO2::SLCEMP);
   StartExport("EXCEL", exports / "lista");
   for (int idle = 0; idle < 10 && user.Shown("?Filas") != "600"; ++idle) user.Send({});
-  EXPECT_EQ(user.Shown("?Estado"), "Escribiendo las filas...");
+  EXPECT_EQ(user.Shown("?Estado"), "Escribiendo las filas…");
   user.Send({});
   EXPECT_EQ(user.Shown("?Filas"), "600");
-  EXPECT_EQ(user.Shown("?Estado"), "Guardando el archivo...");
+  EXPECT_EQ(user.Shown("?Estado"), "Guardando el archivo…");
   EXPECT_FALSE(fs::exists(exports / "lista.xlsx"));
   EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
 }

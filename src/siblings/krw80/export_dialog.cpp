@@ -142,7 +142,7 @@ class ExportDialog {
         {Display(
              "Filas exportadas :", [&] { return count; }, "@n11")
              .Named("?Filas"),
-         Display([&] { return finishing ? "Guardando el archivo..." : "Escribiendo las filas..."; })
+         Display([&] { return finishing ? "Guardando el archivo…" : "Escribiendo las filas…"; })
              .Named("?Estado")
              .Width(30),
          Buttons({Stretch(), CancelButton()})},
