@@ -27,6 +27,18 @@ std::optional<std::string> Standalone(const std::string& condition) {
   }
 }
 
+// Whether the view holds a row under the conditions. One that the database refuses, when it is
+// checked or on a row that the read meets, admits none, as it leaves a list empty.
+bool HoldsARow(View& view, const std::vector<std::string>& conditions) {
+  try {
+    for (const std::string& condition : conditions) view.AddCondition(condition);
+    return !view.Read(Direction::Forward, {}, 1).empty();
+  } catch (const DataError& error) {
+    if (error.kind() != DataError::Kind::Rejected) throw;
+    return false;
+  }
+}
+
 }  // namespace
 
 void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code) {
@@ -43,13 +55,7 @@ bool MeetsConditions(const Table& table, const std::vector<std::string>& conditi
   std::vector<Limit> key;
   for (const Field& field : table.identifying_key().fields()) key.push_back({field, field.Get()});
   row.SetRange(std::move(key));
-  try {
-    for (const std::string& condition : conditions) row.AddCondition(condition);
-    return !row.Read(Direction::Forward, {}, 1).empty();
-  } catch (const DataError& error) {
-    if (error.kind() != DataError::Kind::Rejected) throw;
-    return false;
-  }
+  return HoldsARow(row, conditions);
 }
 
 void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code) {
@@ -65,10 +71,10 @@ std::function<bool(WindowManager&)> WithinSelfService(
     const Field& employee, std::string table_code) {
   return [employee, table_code = std::move(table_code)](WindowManager&) {
     if (AskForCondition(table_code) != 0 || Trim(GLO::FILTRO_SELF).empty()) return true;
+    if (employee.blank()) return true;
     View visible{EMP::Record};
     visible.SetRange({{EMP::EMPLEADO, employee}});
-    visible.AddCondition(GLO::FILTRO_SELF);
-    if (employee.blank() || !visible.Read(Direction::Forward, {}, 1).empty()) return true;
+    if (HoldsARow(visible, {GLO::FILTRO_SELF})) return true;
     Message("Usted no tiene acceso a los datos de ese empleado.", "Empleado", Icon::Exclamation);
     return false;
   };

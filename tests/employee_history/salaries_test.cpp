@@ -246,6 +246,22 @@ TEST_F(Salaries, ASelfServiceUserCannotTypeInAnotherEmployee) {
   EXPECT_THAT(Salary(4, "EMPLEADO"), ElementsAre("A"));
 }
 
+// Refused when it is checked, or only on the employee's row: no row is admitted, as no list shows
+// one, and the employee is taken back as one whom the condition leaves out.
+TEST_F(Salaries, AConditionThatTheDatabaseRefusesAdmitsNoEmployee) {
+  for (const char* condition :
+       {"NOCOLUMN = 1", "ABS(CAST(NOMBRE AS BIGINT) - 9223372036854775807 - 1) > 0"}) {
+    SCOPED_TRACE(condition);
+    RestrictSelfService("HSL", condition);
+    OpenRow(0, KeyCode::Insert);
+    user.Type(HSL::EMPLEADO, "B");
+    EXPECT_THAT(user.Dismiss(), HasSubstr("no tiene acceso"));
+    EXPECT_EQ(user.Shown(HSL::EMPLEADO), "");
+    EXPECT_EQ(user.focus(), "?HSL:EMPLEADO");
+    user.Press("?Cancel");
+  }
+}
+
 TEST_F(Salaries, ALookupThatIsCancelledLeavesTheRowItsOwnEmployee) {
   Add({EMPH::CNSEMPH, EMPH::EMPLEADO}, {{"202600000001", "A"}, {"202600000002", "C"}});
   OpenRow(1);
