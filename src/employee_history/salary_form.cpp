@@ -47,13 +47,16 @@ void NoteFirstRaise(WindowManager&) {
   FIRST_RAISE::F_AUMENTO = HSL::F_AUMENTO;
 }
 
-// One employee's hours and factor must not stay, perhaps hidden, in a row that is given to another.
+// One employee's hours and factor, teacher period and benefit template must not stay, perhaps
+// hidden, in a row that is given to another.
 void DropOtherEmployeesValues() {
   if (SameText(DEFAULTS::EMPLEADO(), HSL::EMPLEADO())) return;
   DEFAULTS::EMPLEADO = HSL::EMPLEADO;
   const bool stored_owner = SameText(HSL::EMPLEADO.Stored().text(), HSL::EMPLEADO());
   for (const Real& field : {HSL::N_HRS_P, HSL::FACT_PREST})
     field = stored_owner ? field.Stored() : 0;
+  for (const Text& field : {HSL::CNSEMD, HSL::CNSEMPB})
+    field = stored_owner ? field.Stored() : Value{""};
 }
 
 // The employee's hours and factor are today's, so only the row of the last raise takes them, and

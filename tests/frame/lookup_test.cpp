@@ -140,6 +140,25 @@ TEST_F(TypedCodes, AStoredCodeThatTheLookupNoLongerOffersIsSavedAsItStands) {
   EXPECT_THAT(Query("SELECT SALARIO FROM HSL WHERE EMPLEADO = 'R'"), ElementsAre("950000"));
 }
 
+// Its period and template are the stored employee's, which the look-ups don't list for another.
+TEST_F(TypedCodes, ARowGivenToAnotherEmployeeKeepsNoneOfTheFirstOnesRecords) {
+  Query(
+      "UPDATE HSL SET TPSALARIO = 'F', CNSEMD = '202600000001', CNSEMPB = '202600000011' "
+      "WHERE EMPLEADO = 'A'");
+  ChangeSalary();
+  user.Type(HSL::EMPLEADO, "B");
+  EXPECT_EQ(user.Shown(HSL::CNSEMPB), "");
+  user.Press("?OK");
+  EXPECT_EQ(user.title(), "Plantilla de Beneficios por Empleado");
+  user.Hit(KeyCode::Escape);
+  EXPECT_EQ(user.focus(), ControlName{HSL::CNSEMPB}.text);
+  user.Type(HSL::CNSEMPB, "202600000012");
+  user.Press("?OK");
+  EXPECT_EQ(user.response(), RequestCompleted);
+  EXPECT_THAT(Query("SELECT EMPLEADO, CNSEMD, CNSEMPB FROM HSL WHERE TPSALARIO = 'F'"),
+              ElementsAre("B||202600000012"));
+}
+
 TEST_F(TypedCodes, AnEmployeeThatSelfServiceRefusesLeavesNothingBehind) {
   struct Case {
     const char* table_code;
