@@ -151,8 +151,8 @@ class Form : public Screen {
     const Table& parent = relation.parent_key().table();
     const SavedBuffer shown{parent};
     if (Find(relation.parent_key(), key)) return true;
-    Message("No existe «" + Join(code, " / ") + "» en " + parent.title() + ".", form_.table.title(),
-            Icon::Exclamation);
+    Message("No existe " + Quoted(Join(code, " / ")) + " en " + parent.title() + ".",
+            form_.table.title(), Icon::Exclamation);
     const auto mendable = [this](const Field& field) {
       return Has(field) && Usable((*this)[field]);
     };
