@@ -75,12 +75,10 @@ class SecurityDefinitions : public ScreenTest {
     }
     Texts& sizes = blocks[kRecordSizes].lines;
     sizes.emplace_back(kRecordSizes);
-    const std::vector<const Table*> all = Table::All();
     for (const std::string& name : tables) {
-      const auto table =
-          std::ranges::find_if(all, [&](const Table* each) { return each->name() == name; });
+      const Table* table = Table::Named(name);
       sizes.push_back(
-          "  " + name + " " + (table == all.end() ? "unknown" : std::to_string((*table)->size())));
+          "  " + name + " " + (table == nullptr ? "unknown" : std::to_string(table->size())));
     }
     return blocks;
   }

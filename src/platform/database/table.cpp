@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/values/text.h"
+
 namespace nomina {
 namespace {
 
@@ -61,6 +63,13 @@ std::vector<const Table*> Table::All() {
   std::erase_if(tables, [](const Table* table) { return table->keys().empty(); });
   std::ranges::sort(tables, {}, &Table::name);
   return tables;
+}
+
+const Table* Table::Named(std::string_view name) {
+  for (const Table* table : All()) {
+    if (SameText(table->name(), name)) return table;
+  }
+  return nullptr;
 }
 
 const Key& Table::identifying_key() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/database/record.h"
@@ -71,6 +72,8 @@ class Table : public RecordLayout {
 
   // Every table that the database holds, by name.
   static std::vector<const Table*> All();
+  // The one of them with this name, in any case; null for none.
+  static const Table* Named(std::string_view name);
 
   // The name in SQL.
   const std::string& name() const { return original_->prefix(); }

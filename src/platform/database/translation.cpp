@@ -32,13 +32,6 @@ bool IsOfType(const std::optional<Field>& column, FieldType type) {
   return column && column->type() == type;
 }
 
-const Table* TableNamed(const std::string& name) {
-  for (const Table* table : Table::All()) {
-    if (SameText(table->name(), name)) return table;
-  }
-  return nullptr;
-}
-
 bool IsAnyOf(const Token& token, std::initializer_list<std::string_view> words) {
   return std::ranges::any_of(words, [&](std::string_view word) { return token.Is(word); });
 }
@@ -142,7 +135,7 @@ namespace {
 std::vector<std::optional<Field>> InsertedColumns(const std::vector<Token>& tokens,
                                                   std::size_t& at) {
   const std::size_t named = at < tokens.size() && tokens[at].Is("INTO") ? at + 1 : at;
-  const Table* table = named < tokens.size() ? TableNamed(tokens[named].Name()) : nullptr;
+  const Table* table = named < tokens.size() ? Table::Named(tokens[named].Name()) : nullptr;
   if (table == nullptr) return {};
   at = named + 1;
   std::vector<std::optional<Field>> columns;

@@ -68,13 +68,10 @@ std::vector<std::string> TablesOf(const KRWQUEUECMP& fields,
 }
 
 std::vector<Choice> TableChoices(const std::vector<std::string>& tables) {
-  const std::vector<const Table*> known = Table::All();
   std::vector<Choice> choices;
   for (const std::string& prefix : tables) {
-    const auto table = std::ranges::find_if(
-        known, [&](const Table* each) { return SameText(each->name(), prefix); });
-    choices.emplace_back(
-        table == known.end() ? prefix : prefix + " - " + (*table)->title(), prefix);
+    const Table* table = Table::Named(prefix);
+    choices.emplace_back(table == nullptr ? prefix : prefix + " - " + table->title(), prefix);
   }
   return choices;
 }
