@@ -116,7 +116,10 @@ Item PolicyList() {
       {"Base de Datos", {}, "@s30"},
       {"Concepto", {}, "@s4"},
   };
-  return PlainList(kPolicies, columns, LoadPolicyVariables).Lines(16).Width(38);
+  return PlainList(kPolicies, columns, LoadPolicyVariables)
+      .AccessibleName("Políticas")
+      .Lines(16)
+      .Width(38);
 }
 
 Item VariableList() {
@@ -125,7 +128,10 @@ Item VariableList() {
       {"Descripcion", {}, "@s40"}, {"Dato", {}, "@s254"},      {"Tipo de Variable", {}, "@s30"},
       {"Politica", {}, "@s10"},    {"Base Datos", {}, "@s20"}, {"Concepto", {}, "@s4"},
   };
-  return PlainList(kVariables, columns).Lines(16).Width(120);
+  return PlainList(kVariables, columns)
+      .AccessibleName("Variables de la política")
+      .Lines(16)
+      .Width(120);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableView>
+#include <map>
 #include <set>
 
 #include "desktop/desktop_fixture.h"
+#include "module/qvco2.h"
+#include "platform/values/text.h"
 
 namespace nomina {
 namespace {
@@ -17,6 +21,18 @@ class Accessibility : public DesktopTest {
   }
   static std::string SpokenList(const char* list) {
     return SpokenOf(Find(list)->findChild<QTableView*>(), QAccessible::Name);
+  }
+  // The lists of the window on top that more than one of them answers to.
+  static std::set<std::string> SharedListNames() {
+    std::map<std::string, int> named;
+    for (QTableView* list : Active()->findChildren<QTableView*>()) {
+      ++named[QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name).toStdString()];
+    }
+    std::set<std::string> shared;
+    for (const auto& [name, count] : named) {
+      if (count > 1) shared.insert(name);
+    }
+    return shared;
   }
 
  private:
@@ -92,6 +108,69 @@ TEST_F(Accessibility, EachLineOfASearchIsToldApart) {
   }
   EXPECT_EQ(names.size(), 18U);
   EXPECT_TRUE(names.contains("Valor de la condición 6"));
+}
+
+TEST_F(Accessibility, NoTwoListsOfAWindowAnswerToOneName) {
+  AddSampleCompany(3);
+  for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
+    SCOPED_TRACE(screen.name);
+    const auto on_top = [&] { return SameText(Active()->objectName().toStdString(), screen.name); };
+    Launch(screen.name);
+    for (int asked = 0; asked < 8 && !ended && !on_top(); ++asked) Hit(Qt::Key_Return);
+    ASSERT_TRUE(!ended && on_top()) << Title();
+    EXPECT_THAT(SharedListNames(), IsEmpty());
+    Hit(Qt::Key_Escape);
+  }
+  Launch("CO2:SLCEMP");
+  Hit(Qt::Key_B, Qt::AltModifier);
+  ASSERT_EQ(Title(), "Buscar");
+  EXPECT_EQ(SpokenList("?Guardadas"), "Búsquedas guardadas");
+}
+
+TEST_F(Accessibility, ASearchValueIsDescribedAsItsColumnTakesIt) {
+  AddSampleCompany(3);
+  Launch("CO2:SLCEMP");
+  Hit(Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(Spoken("?Valor:1", QAccessible::Description), "Valor; elija antes la columna");
+  FocusFromOutside(Find("?Columna:1"));
+  Hit(Qt::Key_Down);
+  ASSERT_EQ(Spoken("?Columna:1", QAccessible::Value), "Empleado");
+  EXPECT_EQ(Spoken("?Valor:1", QAccessible::Description), "Valor; un texto, o una parte de él");
+}
+
+// The security dialog shows its table settings only where the screen writes a table.
+TEST_F(Accessibility, OnlyTheTabsThatAreShownAreOffered) {
+  const struct {
+    const char* screen;
+    std::vector<std::string> tabs;
+  } kCases[] = {
+      {"CO2:BRWTMT", {"Derechos", "Controles", "Tablas", "Ayuda"}},
+      {"CO2:SLCMND", {"Derechos", "Controles", "Ayuda"}},
+  };
+  for (const auto& [screen, tabs] : kCases) {
+    SCOPED_TRACE(screen);
+    Launch(screen);
+    Hit(Qt::Key_F12, Qt::AltModifier);
+    QTest::mouseClick(Find("?Yes"), Qt::LeftButton);
+    auto* bar = Active()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr) << Title();
+    QAccessibleInterface* offered = QAccessible::queryAccessibleInterface(bar);
+    std::vector<std::string> names;
+    for (int i = 0; i < offered->childCount(); ++i) {
+      QAccessibleInterface* tab = offered->child(i);
+      EXPECT_FALSE(tab->state().invisible) << i;
+      EXPECT_EQ(offered->indexOfChild(tab), i);
+      names.push_back(tab->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(names, tabs);
+
+    // Pressed from outside, the last one comes to the front.
+    QAccessibleInterface* last = offered->child(offered->childCount() - 1);
+    last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(bar->tabText(bar->currentIndex()).remove('&').toStdString(), "Ayuda");
+    Hit(Qt::Key_Escape);
+    Hit(Qt::Key_Escape);
+  }
 }
 
 }  // namespace

@@ -75,11 +75,16 @@ Item List(ListDeclaration declaration) {
     content = ControlsOf(declaration.orders.front());
   }
 
+  // The window's title names its first list; a further one needs a name of its own.
+  std::string accessible_name = declaration.accessible_name;
+  if (accessible_name.empty() && declaration.status.empty() && declaration.number > 1) {
+    accessible_name = declaration.table.title();
+  }
   Item list =
       Item{ControlKind::List}
           .Named(names.list)
           .Status(declaration.status)
-          .AccessibleName(declaration.accessible_name)
+          .AccessibleName(std::move(accessible_name))
           .Lines(declaration.lines)
           .Width(declaration.width);
   Items buttons = ButtonsOf(declaration);

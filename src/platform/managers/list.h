@@ -57,7 +57,8 @@ struct ListDeclaration {
   int number = 1;
   const Table& table;
   std::string status;
-  // What assistive technology calls it: by default its status or, without one, the window's title.
+  // What assistive technology calls it: by default its status or, without one, the window's title
+  // for the first list and the table's for the others.
   std::string accessible_name;
   Range range;
   // Fields that its condition, rather than its range, holds at one value. The buffer has them as it

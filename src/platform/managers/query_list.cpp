@@ -132,7 +132,9 @@ class QueryListVisual {
 
   Items SavedQueries() {
     return {
-        PlainList("?Guardadas", {{.heading = "Nombre", .picture = "@s60"}}).Lines(4),
+        PlainList("?Guardadas", {{.heading = "Nombre", .picture = "@s60"}})
+            .AccessibleName("Búsquedas guardadas")
+            .Lines(4),
         Line({
             Entry("Nombre :", {}, "@s60").Named("?Nombre").Width(24),
             Button("?Guardar", "&Guardar", [this](WindowManager&) { Save(); }),

@@ -14,6 +14,7 @@
 #include <map>
 #include <string_view>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/qt_desktop.h"
 
 namespace nomina {
@@ -116,6 +117,7 @@ Application::Application() : parts_{std::make_unique<Parts>()} {
   QApplication::setStyle("Fusion");
   QApplication::setPalette(CalmPalette());
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibleInterfaces();
   // Qt's painter splits each large fill among the threads of the global pool. For a window's fills
   // the hand-overs cost more than the filling, so a list opens sooner with one thread than with
   // one for each core. Nothing else of the program uses the pool.

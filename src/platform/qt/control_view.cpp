@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -16,6 +15,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/list_view.h"
 #include "platform/qt/picture_loader.h"
@@ -307,61 +307,9 @@ class OptionView : public ViewOf<QWidget> {
   QButtonGroup* group_ = new QButtonGroup{widget_};
 };
 
-class DropListBox : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-};
-
-// Qt's own interface calls a drop list on Unix by its chosen item, and leaves its prompt to a
-// relation that not every screen reader follows. This one is called by its prompt everywhere.
-class DropListAccessible : public QAccessibleWidget {
- public:
-  explicit DropListAccessible(QComboBox* box) : QAccessibleWidget{box, QAccessible::ComboBox} {}
-
-  static QAccessibleInterface* Of(const QString&, QObject* object) {
-    auto* box = dynamic_cast<DropListBox*>(object);
-    return box == nullptr ? nullptr : new DropListAccessible{box};
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    const bool unnamed = kind == QAccessible::Name && box().accessibleName().isEmpty();
-    return kind == QAccessible::Value || unnamed
-               ? box().currentText()
-               : QAccessibleWidget::text(kind);
-  }
-
-  // Its items, in the list that it drops.
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(box().view()) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && child->object() == box().view() ? 0 : -1;
-  }
-
-  QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
-  }
-  void doAction(const QString& action) override {
-    if (action != showMenuAction() && action != pressAction()) {
-      return QAccessibleWidget::doAction(action);
-    }
-    if (box().view()->isVisible()) {
-      box().hidePopup();
-    } else {
-      box().showPopup();
-    }
-  }
-
- private:
-  QComboBox& box() const { return *static_cast<QComboBox*>(widget()); }
-};
-
 class DropListView : public ViewOf<DropListBox> {
  public:
   DropListView(const Control& control, QWidget* parent, const EventSink& send) : ViewOf{parent} {
-    [[maybe_unused]] static const bool kInstalled =
-        (QAccessible::installFactory(DropListAccessible::Of), true);
     for (const std::string& item : control.items) widget_->addItem(Qs(item));
     QObject::connect(widget_, &QComboBox::activated, [send](int index) { send(Chosen(index)); });
   }

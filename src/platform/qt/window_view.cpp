@@ -119,6 +119,8 @@ void WindowView::ShowControl(const Control& control, const Window& window) {
          : belongs_to_entry               ? control.tip
                                           : control.prompt);
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
+  // The tip is also what assistive technology describes it by, and some follow what it holds.
+  if (const QString tip = Qs(control.tip); widget.toolTip() != tip) widget.setToolTip(tip);
 }
 
 void WindowView::ShowStatus(const Window& window) {
