@@ -1,5 +1,6 @@
 #include "platform/managers/settings.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -83,9 +84,9 @@ TEST_F(Settings, AFileThatCantBeWrittenSaysSoAndNothingToRemoveWritesNothing) {
   EXPECT_EQ(Content(), "[EMP]\nA=1\n");
 }
 
-// Two desks saving at once: each write succeeds, the file is always one writer's whole version, and
-// no draft stays behind. The last to replace the file wins.
-TEST_F(Settings, WritersAtOnceNeverMixTheirDrafts) {
+// Desks saving at once: each write succeeds and is kept, the file is always one writer's whole
+// version, and neither a draft nor the lock stays behind.
+TEST_F(Settings, WritersAtOnceKeepEveryEntry) {
   constexpr int kWriters = 4;
   constexpr int kWrites = 100;
   std::vector<int> failed(kWriters);
@@ -108,7 +109,36 @@ TEST_F(Settings, WritersAtOnceNeverMixTheirDrafts) {
     EXPECT_THAT(line, testing::AnyOf(testing::MatchesRegex("\\[Escritorio[0-9]\\]"),
                                      testing::MatchesRegex("Busqueda[0-9]+=x{200}")));
   }
+  for (int writer = 0; writer < kWriters; ++writer) {
+    EXPECT_EQ(settings.Read("Escritorio" + std::to_string(writer)).size(), kWrites) << writer;
+  }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
+}
+
+// Another writer's lock is waited for; one that a writer left behind when it died is taken over.
+TEST_F(Settings, AWriterWaitsForTheLockUnlessItsHolderIsGone) {
+  using namespace std::chrono_literals;
+  const std::filesystem::path lock = std::filesystem::path{file} += ".lock";
+  const struct {
+    const char* holder;
+    std::chrono::seconds age;
+    bool released;
+  } kCases[] = {{"writing now", 0s, true}, {"gone", 60s, false}};
+  for (const auto& [holder, age, released] : kCases) {
+    SCOPED_TRACE(holder);
+    ASSERT_TRUE(std::filesystem::create_directory(lock));
+    std::filesystem::last_write_time(lock, std::filesystem::file_time_type::clock::now() - age);
+    std::jthread release{[&, released = released] {
+      std::this_thread::sleep_for(300ms);
+      if (released) std::filesystem::remove(lock);
+    }};
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(settings.Write("EMP", holder, "1"));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(waited >= 300ms, released);
+    EXPECT_FALSE(std::filesystem::exists(lock));
+  }
+  EXPECT_EQ(Content(), "[EMP]\nwriting now=1\ngone=1\n");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/managers/settings.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,65 @@ std::vector<std::string> LinesOf(const std::string& file) {
   return lines;
 }
 
+// A file that takes the place of another, and is gone in any case when it goes out of scope.
+struct Draft {
+  explicit Draft(const std::filesystem::path& file) : path{DraftBeside(file)} {}
+  ~Draft() {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+
+  std::filesystem::path path;
+};
+
+// Holds off every other writer of a file between reading it and replacing it, in this process or
+// another, on this desk or another that shares the folder: a folder beside the file, which only one
+// of them can make. One that a writer left behind when it died is taken over once it is older than
+// any write takes. Its age is told against a draft just made in the same folder, so that the clocks
+// of the desks that share it needn't agree.
+class WriteLock {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::seconds kStale{10};
+
+  // Waits for the lock; without it after a while, or where the folder can't be written, it isn't
+  // held.
+  WriteLock(const std::filesystem::path& file, const std::filesystem::path& draft)
+      : path_{std::filesystem::path{file} += ".lock"} {
+    std::error_code error;
+    if (!std::ofstream{draft, std::ios::binary}) return;
+    const auto drafted = std::filesystem::last_write_time(draft, error);
+    if (error) return;
+    const auto started = Clock::now();
+    while (!(held_ = std::filesystem::create_directory(path_, error))) {
+      if (error) return;
+      const auto made = std::filesystem::last_write_time(path_, error);
+      const auto waited = Clock::now() - started;
+      if (!error && drafted + waited - made > kStale) {
+        std::filesystem::remove(path_, error);
+      } else if (waited > kStale + std::chrono::seconds{2}) {
+        return;
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+      }
+    }
+  }
+  ~WriteLock() {
+    std::error_code error;
+    if (held_) std::filesystem::remove(path_, error);
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+  explicit operator bool() const { return held_; }
+
+ private:
+  std::filesystem::path path_;
+  bool held_ = false;
+};
+
 }  // namespace
 
 INIClass::Section INIClass::Read(const std::string& section) const {
@@ -62,6 +123,11 @@ bool INIClass::Remove(const std::string& section, const std::string& name) const
 // A new entry follows the last entry of its section, and a new section ends the file.
 bool INIClass::Change(const std::string& section, const std::string& name,
                       const std::optional<std::string>& value) const {
+  const std::filesystem::path target = ToPath(file_);
+  const Draft draft{target};
+  const WriteLock lock{target, draft.path};
+  if (!lock) return false;
+
   const std::vector<std::string> lines = LinesOf(file_);
   const std::string wanted = Upper(section);
   std::vector<std::string> kept;
@@ -93,16 +159,13 @@ bool INIClass::Change(const std::string& section, const std::string& name,
     }
   }
 
-  const std::filesystem::path draft = DraftBeside(ToPath(file_));
-  std::ofstream file{draft, std::ios::binary};
+  std::ofstream file{draft.path, std::ios::binary | std::ios::trunc};
   for (const std::string& line : kept) file << line << '\n';
   file.close();
 
   std::error_code error;
-  if (file) std::filesystem::rename(draft, ToPath(file_), error);
-  const bool written = file && !error;
-  std::filesystem::remove(draft, error);
-  return written;
+  if (file) std::filesystem::rename(draft.path, target, error);
+  return file && !error;
 }
 
 }  // namespace nomina
