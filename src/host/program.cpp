@@ -1,6 +1,7 @@
 #include "host/program.h"
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 #include "frame/results_file.h"
@@ -111,17 +112,45 @@ void TellWhatInitDid(const Workplace& workplace, const Options& options) {
   }
 }
 
+// What the program makes in the data folder is its owner's alone, whatever the umask, for it holds
+// everyone's pay. What was there keeps the permissions that it was given: that is how a group of
+// users shares a folder.
+void MakeDataFolder(const fs::path& folder) {
+  std::error_code error;
+  const bool existed = fs::exists(folder, error) || error;
+  fs::create_directories(folder, error);
+  if (error) throw StartError{"No se puede crear la carpeta " + ToText(folder) + "."};
+  if (!existed) fs::permissions(folder, fs::perms::owner_all, error);
+  if (error) {
+    throw StartError{"No se pudo dejar la carpeta " + ToText(folder) + " para usted solo."};
+  }
+}
+
+std::unique_ptr<Connection> OpenPrivately(const fs::path& file) {
+  std::error_code error;
+  // Empty, it is a database that SQLite fills; appending never cuts one made meanwhile. Where it
+  // can't be made, opening it says why.
+  if (!fs::exists(file, error) && !error && std::ofstream{file, std::ios::binary | std::ios::app}) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (error) {
+      fs::remove(file, error);
+      throw StartError{"No se pudo dejar " + ToText(file) + " para usted solo."};
+    }
+  }
+  return OpenSqlite(file);
+}
+
 // Gives the sample's query across databases a second one to show. False if it was there.
 bool AddTrialDatabase(const fs::path& file) {
   if (fs::exists(file)) return false;
-  const Database trial{OpenSqlite(file)};
+  const Database trial{OpenPrivately(file)};
   sample::CreateTrialDatabase();
   return true;
 }
 
 Workplace OpenEmbedded(const Options& options, const fs::path& folder) {
   Workplace workplace{
-      .database = std::make_unique<Database>(OpenSqlite(folder / "NOMINA.db")),
+      .database = std::make_unique<Database>(OpenPrivately(folder / "NOMINA.db")),
       .user = options.user.empty() ? AccountName() : options.user,
       .place = ToText(folder / "NOMINA.db"),
   };
@@ -160,9 +189,7 @@ Workplace OpenServer(const Options& options) {
 int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
   const fs::path folder =
       ToPath(options.data_folder.empty() ? UserDataFolder() : options.data_folder);
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw StartError{"No se puede crear la carpeta " + ToText(folder) + "."};
+  MakeDataFolder(folder);
 
   const Workplace workplace =
       options.odbc.empty() ? OpenEmbedded(options, folder) : OpenServer(options);

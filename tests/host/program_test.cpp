@@ -1,5 +1,7 @@
 #include "host/program.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -72,6 +74,36 @@ TEST_F(Program, TheSecondDatabaseComesOnlyWithANewSampleCompany) {
     ASSERT_EQ(Run({"--init", "--employees", "1"}), 0);
     EXPECT_EQ(Ask("SELECT COUNT(*) FROM PRUEBAS..CVR"), Ask("SELECT COUNT(*) FROM CVR"));
   }
+}
+
+// A company holds everyone's pay: what --init makes is its owner's alone, even where new files are
+// everyone's. What was there keeps the permissions that it was given, which may share it.
+TEST_F(Program, WhatInitMakesIsItsOwnersAloneAndWhatWasThereIsLeftAsItWas) {
+  namespace fs = std::filesystem;
+  const mode_t umask_was = ::umask(0);
+  const auto init = [](const fs::path& data) {
+    return RunProgram({"--data", data.string(), "--init", "--employees", "1"});
+  };
+  const auto mode = [](const fs::path& path) {
+    return static_cast<int>(fs::status(path).permissions() & fs::perms::all);
+  };
+
+  const fs::path made = folder.path() / "nueva" / "empresa";
+  EXPECT_EQ(init(made), 0);
+  EXPECT_EQ(mode(made), 0700);
+  EXPECT_EQ(mode(made / "NOMINA.db"), 0600);
+  EXPECT_EQ(mode(made / "PRUEBAS.db"), 0600);
+
+  const fs::path shared = folder.path() / "compartida";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms{0770});
+  EXPECT_EQ(init(shared), 0);
+  EXPECT_EQ(mode(shared), 0770);
+  EXPECT_EQ(mode(shared / "NOMINA.db"), 0600) << "Made here, it is still the owner's alone";
+  fs::permissions(shared / "NOMINA.db", fs::perms{0660});
+  EXPECT_EQ(init(shared), 0);
+  EXPECT_EQ(mode(shared / "NOMINA.db"), 0660);
+  ::umask(umask_was);
 }
 
 TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {

@@ -84,6 +84,15 @@ TEST_F(Settings, AFileThatCantBeWrittenSaysSoAndNothingToRemoveWritesNothing) {
   EXPECT_EQ(Content(), "[EMP]\nA=1\n");
 }
 
+// Shared with a group, it stays so when a member saves.
+TEST_F(Settings, TheFileKeepsItsPermissions) {
+  using std::filesystem::perms;
+  Lay("[EMP]\n");
+  std::filesystem::permissions(file, perms{0660});
+  EXPECT_TRUE(settings.Write("EMP", "A", "1"));
+  EXPECT_EQ(static_cast<int>(std::filesystem::status(file).permissions() & perms::all), 0660);
+}
+
 // Desks saving at once: each write succeeds and is kept, the file is always one writer's whole
 // version, and neither a draft nor the lock stays behind.
 TEST_F(Settings, WritersAtOnceKeepEveryEntry) {

@@ -163,7 +163,12 @@ bool INIClass::Change(const std::string& section, const std::string& name,
   for (const std::string& line : kept) file << line << '\n';
   file.close();
 
+  // The file keeps the permissions that it was given, which may share it with a group, where the
+  // folder's file system keeps any.
   std::error_code error;
+  if (const auto status = std::filesystem::status(target, error); exists(status)) {
+    std::filesystem::permissions(draft.path, status.permissions(), error);
+  }
   if (file) std::filesystem::rename(draft.path, target, error);
   return file && !error;
 }
