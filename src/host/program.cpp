@@ -117,12 +117,19 @@ void TellWhatInitDid(const Workplace& workplace, const Options& options) {
 // users shares a folder.
 void MakeDataFolder(const fs::path& folder) {
   std::error_code error;
-  const bool existed = fs::exists(folder, error) || error;
+  std::vector<fs::path> missing;  // With the folders above it that it needs.
+  for (fs::path each = folder; !each.empty() && !fs::exists(each, error) && !error;
+       each = each.parent_path()) {
+    missing.push_back(each);
+    if (each == each.parent_path()) break;
+  }
   fs::create_directories(folder, error);
   if (error) throw StartError{"No se puede crear la carpeta " + ToText(folder) + "."};
-  if (!existed) fs::permissions(folder, fs::perms::owner_all, error);
-  if (error) {
-    throw StartError{"No se pudo dejar la carpeta " + ToText(folder) + " para usted solo."};
+  for (const fs::path& made : missing) {
+    fs::permissions(made, fs::perms::owner_all, error);
+    if (error) {
+      throw StartError{"No se pudo dejar la carpeta " + ToText(made) + " para usted solo."};
+    }
   }
 }
 

@@ -90,6 +90,7 @@ TEST_F(Program, WhatInitMakesIsItsOwnersAloneAndWhatWasThereIsLeftAsItWas) {
 
   const fs::path made = folder.path() / "nueva" / "empresa";
   EXPECT_EQ(init(made), 0);
+  EXPECT_EQ(mode(made.parent_path()), 0700);
   EXPECT_EQ(mode(made), 0700);
   EXPECT_EQ(mode(made / "NOMINA.db"), 0600);
   EXPECT_EQ(mode(made / "PRUEBAS.db"), 0600);
