@@ -13,7 +13,7 @@ class Views : public DatabaseTest {
   Texts ReadInPages(Direction direction, const Field& field = EMP::EMPLEADO) const {
     Texts seen;
     for (Seek from;;) {
-      const std::vector<Row> page = view.Read(direction, from, 7);
+      const std::vector<Row> page = view.Read(direction, from, 7).rows;
       if (page.empty()) return seen;
       for (const Row& row : page) seen.push_back(row[field.index()].text());
       from = {view.PositionOf(page.back()), false};
@@ -64,9 +64,9 @@ TEST_F(Views, AConditionOnlyEverNarrows) {
         "\"NO_SUCH\" <> ''", "EMPLEADO =", "EMPLEADO = @x", "$$'$$ = '') OR (1 = 1 OR $$'$$ = ''",
         "EMPLEADO = E'\\'') OR (1 = 1) --'", "1 = 1 DELETE FROM EMP"}) {
     view = View{EMP::Record};
-    EXPECT_EQ(FailureOf([&] { view.AddCondition(malformed); }), DataError::Kind::Rejected)
-        << malformed;
+    view.AddCondition(malformed);
     view.AddCondition("1 = 1");
+    EXPECT_TRUE(view.Read(Direction::Forward, {}, 7).refused) << malformed;
     EXPECT_THAT(ReadInPages(Direction::Forward), IsEmpty()) << malformed;
   }
 }
