@@ -71,5 +71,23 @@ TEST_F(Views, AConditionOnlyEverNarrows) {
   }
 }
 
+// Only what the condition says, or a value that it meets, refuses it when it is checked. Any other
+// failure of the check is thrown, and the condition holds all the same.
+TEST_F(Views, ACheckThatFailsForAnotherReasonIsThrownAndTheConditionHolds) {
+  Add({EMP::EMPLEADO}, {{"1"}, {"2"}});
+  using enum DataError::Kind;
+  const std::pair<DataError::Kind, bool> cases[] = {
+      {Rejected, true}, {BadData, true}, {Failed, false}, {Unreachable, false}, {Locked, false}};
+  for (const auto& [kind, refused] : cases) {
+    view = View{EMP::Record};
+    FailWhen([](const std::string& sql) { return sql.find("1 = 0") != std::string::npos; }, kind);
+    const std::optional thrown = FailureOf([&] { view.AddCondition("EMPLEADO = '2'"); });
+    StopFailing();
+    EXPECT_EQ(thrown, refused ? std::nullopt : std::optional{kind}) << static_cast<int>(kind);
+    EXPECT_EQ(view.Read(Direction::Forward, {}, 7).refused, refused) << static_cast<int>(kind);
+    EXPECT_EQ(ReadInPages(Direction::Forward), refused ? Texts{} : Texts{"2"});
+  }
+}
+
 }  // namespace
 }  // namespace nomina

@@ -144,7 +144,7 @@ Reading View::ReadFiltered(Direction direction, Seek from, std::size_t count) co
   const SavedBuffer saved{*table_};
   Reading kept;
   for (std::size_t batch = count;; batch = std::min(batch * 2, kLargestBatch)) {
-    const Reading read = ReadUnfiltered(direction, from, batch);
+    Reading read = ReadUnfiltered(direction, from, batch);
     if (read.refused) return read;
     for (const Row& row : read.rows) {
       table_->Load(row);
