@@ -183,7 +183,8 @@ class Benchmark {
     const Clerk clerk{application_, FileOf(kMillion)};
     View view{EMP::Record};
     view.SetOrder(EMP::EMPLLAVE5);
-    const Row last_of_page_before = view.Read(Direction::Backward, {{"Muñoz"}, false}, 1).at(0);
+    const Row last_of_page_before =
+        view.Read(Direction::Backward, {{"Muñoz"}, false}, 1).rows.at(0);
     const Seek next_page{view.PositionOf(last_of_page_before), false};
 
     const Dialect& dialect = Database::Current().dialect();
@@ -192,7 +193,8 @@ class Benchmark {
         FileOf(kMillion),
         "SELECT * FROM EMP WHERE " + surname + " >= 'MUN~OZ' ORDER BY " + surname + ", " +
             dialect.Comparable(EMP::EMPLEADO, "EMPLEADO") + " LIMIT " + std::to_string(kPage));
-    if (view.Read(Direction::Forward, next_page, kPage).back().front().text() != bare().back()) {
+    if (view.Read(Direction::Forward, next_page, kPage).rows.back().front().text() !=
+        bare().back()) {
       throw std::runtime_error{"The two queries read different rows"};
     }
     std::vector<double> ours;

@@ -160,7 +160,7 @@ std::vector<Column> Columns() {
 }  // namespace
 
 void ReadCompanyParameters() {
-  const std::vector<Row> first = View{TAO::Record}.Read(Direction::Forward, {}, 1);
+  const std::vector<Row> first = View{TAO::Record}.Read(Direction::Forward, {}, 1).rows;
   if (first.empty()) return TAO::Record.Clear();
   TAO::Record.Load(first.front());
 }

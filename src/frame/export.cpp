@@ -48,12 +48,12 @@ void ExportBrowse(const Window& window, const QHL& columns, const QDAT& rows,
 RowReader ReaderOf(BrowseClass& list) {
   return [&list, from = Seek{}, batch = std::size_t{500}, given = false]() mutable {
     constexpr std::size_t kLargestBatch = 16'000;
-    std::vector<Row> rows =
+    Reading reading =
         list.ReadValues(from, std::exchange(batch, std::min(batch * 2, kLargestBatch)));
     // Its condition refused on a later row, the list has no rows at all.
-    if (list.view().refused() && std::exchange(given, false)) throw RowsWithdrawn{};
-    given = given || !rows.empty();
-    return rows;
+    if (reading.refused && std::exchange(given, false)) throw RowsWithdrawn{};
+    given = given || !reading.rows.empty();
+    return std::move(reading.rows);
   };
 }
 

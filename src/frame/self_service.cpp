@@ -30,13 +30,8 @@ std::optional<std::string> Standalone(const std::string& condition) {
 // Whether the view holds a row under the conditions. One that the database refuses, when it is
 // checked or on a row that the read meets, admits none, as it leaves a list empty.
 bool HoldsARow(View& view, const std::vector<std::string>& conditions) {
-  try {
-    for (const std::string& condition : conditions) view.AddCondition(condition);
-    return !view.Read(Direction::Forward, {}, 1).empty();
-  } catch (const DataError& error) {
-    if (error.kind() != DataError::Kind::Rejected) throw;
-    return false;
-  }
+  for (const std::string& condition : conditions) view.AddCondition(condition);
+  return !view.Read(Direction::Forward, {}, 1).rows.empty();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ bool AskForPayroll() {
   EMP::TIPO_NOM = GLO::TIPO_NOM;
   EMP::CLASE_NOM = GLO::CLASE_NOM;
   if (EMP::TIPO_NOM.blank()) {
-    for (const Row& first : View{EMP::Record}.Read(Direction::Forward, {}, 1)) {
+    for (const Row& first : View{EMP::Record}.Read(Direction::Forward, {}, 1).rows) {
       EMP::Record.Load(first);
     }
   }

@@ -2,11 +2,79 @@
 
 #include "employee_lookups/lookup_fixture.h"
 #include "platform/database/sqlite/sqlite_dialect.h"
+#include "siblings/kd80/catalogs.h"
 
 namespace nomina {
 namespace {
 
-using Lookups = LookupTest;
+class Lookups : public LookupTest {
+ protected:
+  using Read = std::pair<std::string, std::function<std::string()>>;
+
+  // Each kind of read that a user makes in CO2:SLCEMP, from its opening on, and the message that it
+  // ends with, if any.
+  std::vector<Read> ReadsOfTheLookup() {
+    const auto said = [this] {
+      return user.window().Has("?Message") ? user.Dismiss() : std::string{};
+    };
+    return {
+        {"the opening",
+         [this, said] {
+           OpenLookup(CO2::SLCEMP);
+           return said();
+         }},
+        {"a later page",
+         [this, said] {
+           user.Hit(KeyCode::PageDown);
+           return said();
+         }},
+        {"the last page",
+         [this, said] {
+           user.Hit(KeyCode::End);
+           return said();
+         }},
+        {"a locate",
+         [this, said] {
+           user.Keys("0");
+           return said();
+         }},
+        {"a sort by heading",
+         [this, said] {
+           ClickHeading(1);
+           return said();
+         }},
+        {"an export",
+         [this] {
+           StartExport("ASCII", exports / "codes.csv");
+           std::string text = FinishExport();
+           if (user.title().starts_with("Exportar")) user.Press("?Cancel");
+           return text;
+         }},
+    };
+  }
+
+  // Makes the read fail by `fail`, and expects the failure told or else the list refused. A failure
+  // that is told leaves the list to read again.
+  void ExpectAtEveryRead(const std::function<void()>& fail, const std::function<void()>& mend,
+                         const std::string& told) {
+    for (const auto& [read, step] : ReadsOfTheLookup()) {
+      SCOPED_TRACE(read);
+      if (read != "the opening") OpenLookup(CO2::SLCEMP);
+      fail();
+      const std::string said = step();
+      mend();
+      if (told.empty()) {
+        EXPECT_THAT(said, testing::Not(HasSubstr("Detalle")));
+      } else {
+        EXPECT_THAT(said, HasSubstr(told));
+      }
+      if (user.done()) continue;
+      EXPECT_EQ(user.window().name, "co2:SlcEMP");
+      user.Hit(KeyCode::Home);
+      EXPECT_EQ(user.Codes().empty(), told.empty());
+    }
+  }
+};
 
 struct Lookup {
   const char* name;
@@ -205,6 +273,49 @@ TEST_F(Lookups, AConditionRefusedOnARowThatAReadMeetsEmptiesTheList) {
   OpenLookup(CO2::SLCEMP);
   EXPECT_EQ(user.window().name, "co2:SlcEMP");
   EXPECT_THAT(user.Codes(), IsEmpty());
+}
+
+// Only a value that the condition can't take is the condition's fault. A read that fails for the
+// statement, as it can't under a condition that the check let by, or for want of time, memory or
+// rights, or of the connection, is told, and the list is not taken for refused.
+TEST_F(Lookups, AFailureOfAReadUnderAConditionIsToldUnlessAValueIsToBlame) {
+  std::vector<Row> employees;
+  for (int i = 0; i < 60; ++i) employees.push_back({sample::EmployeeCode(i), "", ""});
+  AddEmployees({}, employees);
+  RestrictSelfService("EMP", "987654 > 0");
+  using enum DataError::Kind;
+  for (const DataError::Kind kind : {Rejected, Failed, Unreachable, BadData}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ExpectAtEveryRead(
+        [&] {
+          FailWhen(
+              [](const std::string& sql) {
+                return sql.find("987654") != std::string::npos &&
+                       sql.find("1 = 0") == std::string::npos;
+              },
+              kind);
+        },
+        [&] { StopFailing(); }, kind == BadData ? "" : "simulated failure");
+  }
+}
+
+// The condition takes long only while TMT has rows, which the opening check never reads.
+TEST_F(Lookups, AConditionThatTakesTooLongIsToldAtEveryRead) {
+  if (!on_server) GTEST_SKIP() << "SQLite has no statement timeout";
+  std::vector<Row> employees;
+  for (int i = 0; i < 60; ++i) employees.push_back({sample::EmployeeCode(i), "", ""});
+  AddEmployees({}, employees);
+  RestrictSelfService("EMP", "(SELECT COUNT(*) FROM TMT A, TMT B, TMT C, TMT D, TMT E) >= 0");
+  ExpectAtEveryRead(
+      [] {
+        for (int code = 10; code < 99; ++code) Add({TMT::COD_MOTIVO}, {{code}});
+        Database::Current().Execute("SET statement_timeout = 200");
+      },
+      [] {
+        Database::Current().Execute("SET statement_timeout = 0");
+        Query("DELETE FROM TMT");
+      },
+      "statement timeout");
 }
 
 TEST_F(Lookups, TheChosenEmployeeArrivesInTheLookupsOwnBuffer) {

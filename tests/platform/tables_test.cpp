@@ -1,5 +1,6 @@
 #include "platform/database/file_manager.h"
 #include "platform/database/relation_manager.h"
+#include "platform/values/text.h"
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/services.h"
 #include "support/test_database.h"
@@ -97,6 +98,27 @@ TEST_F(Tables, ADateThatAStatementWritesIsStoredAsADate) {
   EXPECT_THAT(Query("SELECT DESTINO FROM MNDC WHERE FECHA BETWEEN '20260315' AND '20260316' "
                     "ORDER BY DESTINO"),
               ElementsAre("COP", "USD"));
+}
+
+// Only what a statement says is its own fault, and only a value that it meets is the data's: a want
+// of time or of room is neither.
+TEST_F(Tables, AFailureTellsTheStatementFromTheValuesThatItMeetsAndFromAllElse) {
+  EXPECT_EQ(FailureOf([] { Query("SELECT NO_SUCH FROM MND"); }), Rejected);
+  EXPECT_EQ(FailureOf([] { Query("SELECT ABS(-9223372036854775807 - 1) FROM MND"); }), BadData);
+  if (!on_server) {
+    EXPECT_EQ(FailureOf([] { Query("SELECT zeroblob(2000000000)"); }), Failed);
+    return;
+  }
+  const std::pair<const char*, const char*> limits[] = {
+      {"statement_timeout = 100", "SELECT COUNT(*) FROM generate_series(1, 1000000000)"},
+      {"temp_file_limit = 64", "SELECT g FROM generate_series(1, 1000000) g ORDER BY g DESC"},
+  };
+  Database& database = Database::Current();
+  for (const auto& [limit, sql] : limits) {
+    database.Execute("SET " + std::string{limit});
+    EXPECT_EQ(FailureOf([&] { database.Execute(sql); }), Failed) << limit;
+    database.Execute("RESET " + std::string{Split(limit, ' ').front()});
+  }
 }
 
 TEST_F(Tables, ASecondStatementIsNeverRun) {

@@ -13,7 +13,7 @@ class Views : public DatabaseTest {
   Texts ReadInPages(Direction direction, const Field& field = EMP::EMPLEADO) const {
     Texts seen;
     for (Seek from;;) {
-      const std::vector<Row> page = view.Read(direction, from, 7);
+      const std::vector<Row> page = view.Read(direction, from, 7).rows;
       if (page.empty()) return seen;
       for (const Row& row : page) seen.push_back(row[field.index()].text());
       from = {view.PositionOf(page.back()), false};
@@ -64,10 +64,28 @@ TEST_F(Views, AConditionOnlyEverNarrows) {
         "\"NO_SUCH\" <> ''", "EMPLEADO =", "EMPLEADO = @x", "$$'$$ = '') OR (1 = 1 OR $$'$$ = ''",
         "EMPLEADO = E'\\'') OR (1 = 1) --'", "1 = 1 DELETE FROM EMP"}) {
     view = View{EMP::Record};
-    EXPECT_EQ(FailureOf([&] { view.AddCondition(malformed); }), DataError::Kind::Rejected)
-        << malformed;
+    view.AddCondition(malformed);
     view.AddCondition("1 = 1");
+    EXPECT_TRUE(view.Read(Direction::Forward, {}, 7).refused) << malformed;
     EXPECT_THAT(ReadInPages(Direction::Forward), IsEmpty()) << malformed;
+  }
+}
+
+// Only what the condition says, or a value that it meets, refuses it when it is checked. Any other
+// failure of the check is thrown, and the condition holds all the same.
+TEST_F(Views, ACheckThatFailsForAnotherReasonIsThrownAndTheConditionHolds) {
+  Add({EMP::EMPLEADO}, {{"1"}, {"2"}});
+  using enum DataError::Kind;
+  const std::pair<DataError::Kind, bool> cases[] = {
+      {Rejected, true}, {BadData, true}, {Failed, false}, {Unreachable, false}, {Locked, false}};
+  for (const auto& [kind, refused] : cases) {
+    view = View{EMP::Record};
+    FailWhen([](const std::string& sql) { return sql.find("1 = 0") != std::string::npos; }, kind);
+    const std::optional thrown = FailureOf([&] { view.AddCondition("EMPLEADO = '2'"); });
+    StopFailing();
+    EXPECT_EQ(thrown, refused ? std::nullopt : std::optional{kind}) << static_cast<int>(kind);
+    EXPECT_EQ(view.Read(Direction::Forward, {}, 7).refused, refused) << static_cast<int>(kind);
+    EXPECT_EQ(ReadInPages(Direction::Forward), refused ? Texts{} : Texts{"2"});
   }
 }
 

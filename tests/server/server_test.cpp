@@ -105,7 +105,7 @@ TEST_F(Server, EveryKindOfValueTravelsIntact) {
 
 TEST_F(Server, ARowWhoseKeyTheRecordCannotHoldCanStillBeChanged) {
   Query("INSERT INTO MNDC VALUES ('1753-01-01', '円😀', NULL, NULL, 1)");
-  MNDC::Record.Load(View{MNDC::Record}.Read(Direction::Forward, {}, 1).at(0));
+  MNDC::Record.Load(View{MNDC::Record}.Read(Direction::Forward, {}, 1).rows.at(0));
   MNDC::TASAPROY = 2;
   Access(MNDC::Record).Update();
   EXPECT_THAT(Query("SELECT * FROM MNDC WHERE TASA IS NULL"), ElementsAre("1753-01-01|円😀|||2"));

@@ -164,6 +164,29 @@ TEST(SqlServer, GetsEveryPartOfOneStatement) {
 }
 
 // An index serves only a bare column, which must then hold no NULL, not even for a blank date.
+// As the ODBC drivers of both servers give them. SQL Server gives some conversions, and a want of
+// rights or memory, the state of a wrong statement; PostgreSQL gives all but a few failures a state
+// of their own.
+TEST(ServerErrors, OnlyAValueThatAStatementMeetsIsBadDataAndOnlyAWrongStatementIsRejected) {
+  using enum DataError::Kind;
+  const std::pair<odbc::Failure, DataError::Kind> cases[] = {
+      {{"22018", 245}, BadData},   // No number in a text.
+      {{"42000", 8114}, BadData},  // Nor a value of the type asked for.
+      {{"42S22", 207}, Rejected},  // No such column.
+      {{"42000", 229}, Failed},    // No right to the table.
+      {{"42000", 701}, Failed},    // Out of memory.
+      {{"22P02"}, BadData},        // No number in a text.
+      {{"42703"}, Rejected},       // No such column.
+      {{"42501"}, Failed},         // No right to the table.
+      {{"53200"}, Failed},         // Out of memory.
+      {{"XX000"}, Failed},         // The server's own fault.
+      {{"HY000"}, Failed},         // The driver's.
+  };
+  for (const auto& [failure, kind] : cases) {
+    EXPECT_EQ(KindOf(failure), kind) << failure.state << " " << failure.number;
+  }
+}
+
 TEST(SqlServer, PagesByTheBareColumnsOfAKey) {
   EXPECT_THAT(PrintedSchema(), HasSubstr("FECHA DATE NOT NULL DEFAULT '00010101'"));
   const std::set statements = EveryShapeOfStatement();

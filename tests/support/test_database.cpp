@@ -13,8 +13,9 @@ namespace {
 class FailingConnection : public Connection {
  public:
   FailingConnection(std::unique_ptr<Connection> real,
-                    const std::function<bool(const std::string&)>& fails)
-      : real_{std::move(real)}, fails_{fails} {}
+                    const std::function<bool(const std::string&)>& fails,
+                    const DataError::Kind& failure)
+      : real_{std::move(real)}, fails_{fails}, failure_{failure} {}
 
   const Dialect& dialect() const override { return real_->dialect(); }
   std::vector<Row> Execute(const Sql& statement) override {
@@ -33,11 +34,12 @@ class FailingConnection : public Connection {
 
  private:
   void Ask(const std::string& sql) const {
-    if (fails_ && fails_(sql)) throw DataError{DataError::Kind::Unreachable, "simulated failure"};
+    if (fails_ && fails_(sql)) throw DataError{failure_, "simulated failure"};
   }
 
   std::unique_ptr<Connection> real_;
   const std::function<bool(const std::string&)>& fails_;
+  const DataError::Kind& failure_;
 };
 
 }  // namespace
@@ -56,7 +58,7 @@ TemporaryFolder::~TemporaryFolder() {
 
 DatabaseTest::DatabaseTest(const std::string& server) {
   if (!server.empty()) on_server.emplace(server, ServerDatabase::Content::Tables);
-  database_.emplace(std::make_unique<FailingConnection>(Connect(), fails_));
+  database_.emplace(std::make_unique<FailingConnection>(Connect(), fails_, failure_));
   SetUpDatabase("ADMIN", 0);
   SignOn("ADMIN");
   RRU::File = folder.path() / RRU::kFileName;

@@ -41,8 +41,13 @@ class DatabaseTest : public testing::Test {
  protected:
   explicit DatabaseTest(const std::string& server = TestServer());
 
-  // Makes each statement for which `fails` is true fail; "BEGIN" and "COMMIT" are asked about too.
-  void FailWhen(std::function<bool(const std::string& sql)> fails) { fails_ = std::move(fails); }
+  // Makes each statement for which `fails` is true fail with that kind of DataError; "BEGIN" and
+  // "COMMIT" are asked about too.
+  void FailWhen(std::function<bool(const std::string& sql)> fails,
+                DataError::Kind failure = DataError::Kind::Unreachable) {
+    fails_ = std::move(fails);
+    failure_ = failure;
+  }
   void FailWhenSqlHas(std::string text);
   void StopFailing() { fails_ = {}; }
 
@@ -54,6 +59,7 @@ class DatabaseTest : public testing::Test {
 
  private:
   std::function<bool(const std::string&)> fails_;
+  DataError::Kind failure_ = DataError::Kind::Unreachable;
   std::optional<Database> database_;
 };
 

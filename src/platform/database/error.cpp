@@ -19,6 +19,8 @@ std::string TextOf(DataError::Kind kind) {
     case Full: return "No queda espacio para la base de datos.";
     case Damaged: return "La base de datos está dañada.";
     case Unreachable: return "No se puede acceder a la base de datos.";
+    case BadData: return "La base de datos no pudo operar con un dato.";
+    case Failed: return "La base de datos no pudo cumplir la instrucción.";
   }
   return {};
 }

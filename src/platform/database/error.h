@@ -21,6 +21,10 @@ class DataError : public std::runtime_error {
     Full,
     Damaged,
     Unreachable,
+    // The statement is sound, but a value that it meets won't do: a text that is no number, a
+    // division by zero, a date out of range.
+    BadData,
+    Failed,  // Anything else: a timeout, a want of memory or of rights.
   };
 
   // `detail` ends the kind's own text; `server_text` is the database's word for what happened.

@@ -15,6 +15,12 @@ bool Ascends(const SortField& sort, Direction direction) {
   return sort.descending == (direction == Direction::Backward);
 }
 
+// What the database refuses a condition for: what it says, or a value that it meets. A timeout, a
+// want of memory or of rights, a lost connection are no fault of the condition's.
+bool RefusesCondition(const DataError& error) {
+  return error.kind() == DataError::Kind::Rejected || error.kind() == DataError::Kind::BadData;
+}
+
 }  // namespace
 
 View::View(const Table& table) : table_{&table} { Arrange(); }
@@ -53,13 +59,20 @@ void View::Arrange() {
 
 void View::AddCondition(std::string_view server_sql) {
   if (Trim(server_sql).empty()) return;
-  const bool was_refused = std::exchange(refused_, true);
   Database& database = Database::Current();
-  // In parentheses, so that an OR in it can't widen the rest.
-  const Sql condition = "(" + database.dialect().Translate(server_sql) + ")";
-  database.Execute(("SELECT 1 FROM " + table_->name() + " WHERE 1 = 0 AND ") + condition);
-  conditions_.And(condition);
-  refused_ = was_refused;
+  bool held = false;
+  try {
+    // In parentheses, so that an OR in it can't widen the rest.
+    const Sql condition = "(" + database.dialect().Translate(server_sql) + ")";
+    // Before the check, so that a check that fails leaves no wider view behind.
+    conditions_.And(condition);
+    held = true;
+    database.Execute(("SELECT 1 FROM " + table_->name() + " WHERE 1 = 0 AND ") + condition);
+  } catch (const DataError& error) {
+    const bool refused = RefusesCondition(error);
+    if (refused || !held) refused_ = true;
+    if (!refused) throw;
+  }
 }
 
 const Relation& View::RelationTo(const Field& of_parent) const {
@@ -114,41 +127,43 @@ Row View::PositionOf(const Row& row) const {
   return position;
 }
 
-std::vector<Row> View::Read(Direction direction, Seek from, std::size_t count) const {
-  if (refused_ || count == 0) return {};
-  std::vector<Row> rows = ReadFiltered(direction, std::move(from), count);
+Reading View::Read(Direction direction, Seek from, std::size_t count) const {
+  if (refused_) return {.refused = true};
+  if (count == 0) return {};
+  Reading reading = ReadFiltered(direction, std::move(from), count);
   // Not even the rows read before the refusal came: the view holds none.
-  return refused_ ? std::vector<Row>{} : rows;
+  if (reading.refused) reading.rows.clear();
+  refused_ = reading.refused;
+  return reading;
 }
 
-std::vector<Row> View::ReadFiltered(Direction direction, Seek from, std::size_t count) const {
+Reading View::ReadFiltered(Direction direction, Seek from, std::size_t count) const {
   if (!keep_) return ReadUnfiltered(direction, from, count);
 
   constexpr std::size_t kLargestBatch = 2000;
   const SavedBuffer saved{*table_};
-  std::vector<Row> kept;
+  Reading kept;
   for (std::size_t batch = count;; batch = std::min(batch * 2, kLargestBatch)) {
-    const std::vector<Row> rows = ReadUnfiltered(direction, from, batch);
-    for (const Row& row : rows) {
+    Reading read = ReadUnfiltered(direction, from, batch);
+    if (read.refused) return read;
+    for (const Row& row : read.rows) {
       table_->Load(row);
-      if (keep_()) kept.push_back(row);
-      if (kept.size() == count) return kept;
+      if (keep_()) kept.rows.push_back(row);
+      if (kept.rows.size() == count) return kept;
     }
-    if (rows.size() < batch || order_.empty()) return kept;
-    from = {PositionOf(rows.back()), false};
+    if (read.rows.size() < batch || order_.empty()) return kept;
+    from = {PositionOf(read.rows.back()), false};
   }
 }
 
 // The rows beyond (a, b) are those of "a = ? AND b > ?" and then those of "a > ?". Asked for apart,
 // each is one run of the index, however many rows share a value.
-std::vector<Row> View::ReadUnfiltered(Direction direction, const Seek& from,
-                                      std::size_t count) const {
-  if (from.values.empty())
-    return from.inclusive ? Select(direction, {}, 0, count) : std::vector<Row>{};
+Reading View::ReadUnfiltered(Direction direction, const Seek& from, std::size_t count) const {
+  if (from.values.empty()) return from.inclusive ? Select(direction, {}, 0, count) : Reading{};
 
-  std::vector<Row> rows;
+  Reading reading;
   bool inclusive = from.inclusive;
-  for (std::size_t last = from.values.size(); last-- > 0 && rows.size() < count && !refused_;) {
+  for (std::size_t last = from.values.size(); last-- > 0 && reading.rows.size() < count;) {
     Sql seek;
     for (std::size_t i = 0; i < last; ++i) {
       seek.And(Compare(order_[i].field, "=", from.values[i]));
@@ -156,13 +171,15 @@ std::vector<Row> View::ReadUnfiltered(Direction direction, const Seek& from,
     std::string comparison = Ascends(order_[last], direction) ? ">" : "<";
     if (std::exchange(inclusive, false)) comparison += "=";
     seek.And(Compare(order_[last].field, comparison, from.values[last]));
-    std::ranges::move(Select(direction, seek, last, count - rows.size()), std::back_inserter(rows));
+    Reading more = Select(direction, seek, last, count - reading.rows.size());
+    if (more.refused) return more;
+    std::ranges::move(more.rows, std::back_inserter(reading.rows));
   }
-  return rows;
+  return reading;
 }
 
-std::vector<Row> View::Select(Direction direction, const Sql& seek, std::size_t first_ordered,
-                              std::size_t count) const {
+Reading View::Select(Direction direction, const Sql& seek, std::size_t first_ordered,
+                     std::size_t count) const {
   Database& database = Database::Current();
   const Dialect& dialect = database.dialect();
   const auto select = [&](const Sql& conditions, std::size_t most) {
@@ -183,14 +200,13 @@ std::vector<Row> View::Select(Direction direction, const Sql& seek, std::size_t 
   };
 
   try {
-    return database.Execute(select(conditions_, count));
+    return {database.Execute(select(conditions_, count))};
   } catch (const DataError& error) {
     // A condition that converts a column may fail on some rows only, which the check never met.
     // It is to blame when the read goes through without it.
-    if (error.kind() != DataError::Kind::Rejected || conditions_.empty()) throw;
+    if (error.kind() != DataError::Kind::BadData || conditions_.empty()) throw;
     database.Execute(select({}, 1));
-    refused_ = true;
-    return {};
+    return {.refused = true};
   }
 }
 

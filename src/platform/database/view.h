@@ -28,6 +28,13 @@ struct Seek {
   bool inclusive = true;
 };
 
+// What a read found. Refused: the database refuses the view's condition, on a row that this read or
+// an earlier one met, and the view holds no rows.
+struct Reading {
+  std::vector<Row> rows;
+  bool refused = false;
+};
+
 // Some rows of a table in some order, read a page at a time and by key, so that a page costs the
 // same anywhere in any number of rows. Reading leaves the table's buffer alone.
 //
@@ -47,11 +54,11 @@ class View {
   // The order in force, without the fields that the range holds still.
   const std::vector<SortField>& order() const { return order_; }
 
-  // Narrows the view for good by a condition written for SQL Server. When it is refused, this
-  // throws DataError and the view holds no rows from then on. So it does, without a word, when the
-  // database refuses it only on a row that a later read meets.
+  // Narrows the view for good by a condition written for SQL Server. When the database refuses it,
+  // for what it says or for a value that it meets, the view holds no rows from then on; so it does
+  // when the database refuses it only on a row that a later read meets. Any other failure, of the
+  // check or of a read, is thrown, and the view is none the wider for it.
   void AddCondition(std::string_view server_sql);
-  bool refused() const { return refused_; }
   // A further condition, in the engine's own dialect, that replaces the last one given.
   void SetQuery(Sql condition) { query_ = std::move(condition); }
   // What such a condition is made of, blind to case and accents.
@@ -61,7 +68,7 @@ class View {
   void SetFilter(std::function<bool()> keep) { keep_ = std::move(keep); }
 
   // Up to `count` whole rows, the nearest to `from` first.
-  std::vector<Row> Read(Direction direction, Seek from, std::size_t count) const;
+  Reading Read(Direction direction, Seek from, std::size_t count) const;
   // Where a row that was read stands.
   Row PositionOf(const Row& row) const;
 
@@ -71,10 +78,10 @@ class View {
   const Relation& RelationTo(const Field& of_parent) const;
   std::string Comparable(const Field& field) const;
   Value ParentValue(const Row& row, const Field& of_parent) const;
-  std::vector<Row> ReadFiltered(Direction direction, Seek from, std::size_t count) const;
-  std::vector<Row> ReadUnfiltered(Direction direction, const Seek& from, std::size_t count) const;
-  std::vector<Row> Select(Direction direction, const Sql& seek, std::size_t first_ordered,
-                          std::size_t count) const;
+  Reading ReadFiltered(Direction direction, Seek from, std::size_t count) const;
+  Reading ReadUnfiltered(Direction direction, const Seek& from, std::size_t count) const;
+  Reading Select(Direction direction, const Sql& seek, std::size_t first_ordered,
+                 std::size_t count) const;
 
   const Table* table_;
   std::vector<SortField> wanted_order_;
@@ -82,7 +89,7 @@ class View {
   std::vector<Limit> range_;
   Sql conditions_;
   Sql query_;
-  mutable bool refused_ = false;  // A read may find out.
+  mutable bool refused_ = false;  // For good: a read may find out.
   std::function<bool()> keep_;
 };
 

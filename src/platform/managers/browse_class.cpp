@@ -78,13 +78,7 @@ BrowseClass::BrowseClass(WindowManager& window, ListDeclaration declaration)
   }
 }
 
-void BrowseClass::Restrict(const std::string& condition) {
-  try {
-    view_.AddCondition(condition);
-  } catch (const DataError& error) {
-    if (error.kind() != DataError::Kind::Rejected) throw;
-  }
-}
+void BrowseClass::Restrict(const std::string& condition) { view_.AddCondition(condition); }
 
 void BrowseClass::SetQuery(Sql condition) {
   view_.SetQuery(std::move(condition));
@@ -173,10 +167,12 @@ std::vector<std::string> BrowseClass::Cells(const Row& row) const {
   return cells;
 }
 
-std::vector<Row> BrowseClass::ReadValues(Seek& from, std::size_t count) {
+Reading BrowseClass::ReadValues(Seek& from, std::size_t count) {
   if (orphaned()) return {};
-  std::vector<Row> rows = view_.Read(Direction::Forward, from, count);
-  if (view_.refused()) ShowPage({}, 0, false, false);
+  Reading reading = view_.Read(Direction::Forward, from, count);
+  // Its condition refused, the list is empty, even of the rows that came before the refusal.
+  if (reading.refused) ShowPage({}, 0, false, false);
+  std::vector<Row>& rows = reading.rows;
   if (!rows.empty()) from = {view_.PositionOf(rows.back()), false};
   for (Row& row : rows) {
     declaration_.table.Load(std::exchange(row, {}));
@@ -184,15 +180,10 @@ std::vector<Row> BrowseClass::ReadValues(Seek& from, std::size_t count) {
     row.reserve(columns().size());
     for (const Column& column : columns()) row.push_back(column.value());
   }
-  return rows;
+  return reading;
 }
 
 void BrowseClass::ShowPage(std::vector<Row> rows, int highlight, bool more_above, bool more_below) {
-  // Its condition refused, the list is empty, even of the rows that came before the refusal.
-  if (view_.refused()) {
-    rows.clear();
-    more_above = more_below = false;
-  }
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows.size());
   for (const Row& row : rows) cells.push_back(Cells(row));
@@ -205,10 +196,14 @@ void BrowseClass::ShowPage(std::vector<Row> rows, int highlight, bool more_above
 
 void BrowseClass::ShowAt(const Row& place, int above) {
   if (orphaned()) return ShowPage({}, 0, false, false);
-  std::vector<Row> after = view_.Read(Direction::Forward, {place}, OneMoreThan(capacity_));
+  Reading forward = view_.Read(Direction::Forward, {place}, OneMoreThan(capacity_));
+  std::vector<Row>& after = forward.rows;
   // Near the end the page fills from above.
   above = std::max(std::min(above, capacity_ - 1), capacity_ - static_cast<int>(after.size()));
-  std::vector<Row> rows = view_.Read(Direction::Backward, {place, false}, OneMoreThan(above));
+  Reading backward = view_.Read(Direction::Backward, {place, false}, OneMoreThan(above));
+  // Its condition refused, the list is empty, even of the rows that came before the refusal.
+  if (forward.refused || backward.refused) return ShowPage({}, 0, false, false);
+  std::vector<Row>& rows = backward.rows;
 
   const bool more_above = CutTo(rows, above);
   const int highlight = static_cast<int>(rows.size());
@@ -222,7 +217,7 @@ void BrowseClass::ShowFirst() { ShowAt({}, 0); }
 
 void BrowseClass::ShowLast() {
   if (orphaned()) return;
-  std::vector<Row> rows = view_.Read(Direction::Backward, {}, OneMoreThan(capacity_));
+  std::vector<Row> rows = view_.Read(Direction::Backward, {}, OneMoreThan(capacity_)).rows;
   const bool more_above = CutTo(rows, capacity_);
   std::ranges::reverse(rows);
   ShowPage(std::move(rows), capacity_, more_above, false);
@@ -240,12 +235,13 @@ void BrowseClass::Reset() {
 int BrowseClass::Scroll(int rows) {
   const bool down = rows > 0;
   const Seek edge{view_.PositionOf(down ? rows_.back() : rows_.front()), false};
-  std::vector<Row> fresh = view_.Read(
+  Reading reading = view_.Read(
       down ? Direction::Forward : Direction::Backward, edge, OneMoreThan(std::abs(rows)));
-  if (view_.refused()) {
+  if (reading.refused) {
     ShowPage({}, 0, false, false);
     return 0;
   }
+  std::vector<Row>& fresh = reading.rows;
   const bool more = CutTo(fresh, std::abs(rows));
   std::vector<std::vector<std::string>> cells;
   cells.reserve(fresh.size());

@@ -23,7 +23,8 @@ class BrowseClass : public PagedList {
   const View& view() const { return view_; }
 
   // Narrows the list for good by an SQL condition; a blank one changes nothing. One that the
-  // database refuses leaves the list empty, without a message. Call it before the window is shown.
+  // database refuses, for what it says or for a value that it meets, leaves the list empty, without
+  // a message; any other failure is thrown. Call it before the window is shown.
   void Restrict(const std::string& condition);
   // Narrows it further, in place of the last query, and shows its first rows.
   void SetQuery(Sql condition);
@@ -40,7 +41,7 @@ class BrowseClass : public PagedList {
   bool FetchHighlighted();
   // The columns' values in up to `count` rows from a place, which it moves past them. It uses the
   // buffers, and leaves the page as it is unless it finds the condition refused.
-  std::vector<Row> ReadValues(Seek& from, std::size_t count);
+  Reading ReadValues(Seek& from, std::size_t count);
 
   void Open() override;
   void Reset() override;

@@ -44,7 +44,7 @@ std::vector<std::pair<const char*, Field>> FieldFlags() {
 std::vector<Choice> Groups() {
   std::set<std::string> groups{KRW::GRUPO};
   constexpr std::size_t kAllUsers = 1'000'000;
-  for (const Row& user : View{USR::Record}.Read(Direction::Forward, {}, kAllUsers)) {
+  for (const Row& user : View{USR::Record}.Read(Direction::Forward, {}, kAllUsers).rows) {
     groups.insert(USR::GRUPO.Fit(user[USR::GRUPO.index()]).text());
   }
   std::vector<Choice> choices;

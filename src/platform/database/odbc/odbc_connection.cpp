@@ -24,29 +24,6 @@ const ServerDialect& DialectOf(const std::string& engine) {
   throw DataError{Unreachable, engine, "El servidor no es SQL Server ni PostgreSQL."};
 }
 
-// SQL Server tells its errors apart by number, PostgreSQL by state.
-DataError::Kind KindOf(const Failure& failure) {
-  switch (failure.number) {
-    case 2601:
-    case 2627: return DuplicateKey;
-    case 1205:
-    case 1222: return Locked;
-    case 3906: return ReadOnly;
-    case 1105:
-    case 9002: return Full;
-    case 823:
-    case 824: return Damaged;
-    default: break;
-  }
-  const std::string& state = failure.state;
-  if (state == "23505") return DuplicateKey;
-  if (state == "55P03" || state == "HYT00" || state.starts_with("40")) return Locked;
-  if (state == "25006") return ReadOnly;
-  if (state == "53100") return Full;
-  if (state == "XX001" || state == "XX002") return Damaged;
-  return Rejected;
-}
-
 bool LosesConnection(const Failure& failure) {
   return failure.state.starts_with("08") || failure.state.starts_with("57P") ||
          failure.state == "HYT01";
@@ -56,7 +33,7 @@ bool LosesConnection(const Failure& failure) {
 // whole transaction back, and what followed would be committed without what went before.
 bool SparesTransaction(const Failure& failure) {
   const DataError::Kind kind = KindOf(failure);
-  return (kind == DuplicateKey || kind == Rejected) &&
+  return (kind == DuplicateKey || kind == Rejected || kind == BadData || kind == Failed) &&
          (failure.state.starts_with("23") || failure.state.starts_with("42"));
 }
 
@@ -68,6 +45,64 @@ bool RefusesLogin(const Failure& failure) {
 bool IsQuery(const Sql& statement) { return SameText(Trim(statement.text).substr(0, 6), "SELECT"); }
 
 }  // namespace
+
+// SQL Server tells its errors apart by number, PostgreSQL by state. Only what the statement itself
+// gets wrong is Rejected, and only a value that it meets is BadData: a timeout, a want of memory or
+// of rights, or whatever else the server gives up on is not to be taken for either.
+DataError::Kind KindOf(const Failure& failure) {
+  switch (failure.number) {
+    case 2601:
+    case 2627: return DuplicateKey;
+    case 1205:
+    case 1222: return Locked;
+    case 3906: return ReadOnly;
+    case 1105:
+    case 9002: return Full;
+    case 823:
+    case 824: return Damaged;
+    // Conversions and arithmetic, some of which the server gives the state of a wrong statement.
+    case 220:   // Arithmetic overflow for a small type.
+    case 232:   // Arithmetic overflow for a type.
+    case 235:   // No money in a text.
+    case 241:   // No date or time in a text.
+    case 242:   // A date out of range.
+    case 244:   // A number too large for its column.
+    case 245:   // No number in a text.
+    case 248:   // A number too large for an int.
+    case 293:   // No small money in a text.
+    case 295:   // No small date in a text.
+    case 296:   // A small date out of range.
+    case 517:   // A date moved out of range.
+    case 536:   // A length that a value makes negative, for RIGHT.
+    case 537:   // The same, for LEFT or SUBSTRING.
+    case 8114:  // A value of one type that won't convert to another.
+    case 8115:  // Arithmetic overflow in a conversion.
+    case 8134:
+      return BadData;  // Division by zero.
+    // Rights and memory, which it gives the state of a wrong statement.
+    case 229:
+    case 230:
+    case 262:
+    case 300:
+    case 701:
+    case 8645: return Failed;
+    default: break;
+  }
+  const std::string& state = failure.state;
+  if (state == "23505") return DuplicateKey;
+  if (state == "55P03" || state == "HYT00" || state.starts_with("40")) return Locked;
+  if (state == "25006") return ReadOnly;
+  if (state == "53100") return Full;
+  if (state == "XX001" || state == "XX002") return Damaged;
+  if (state.starts_with("22")) return BadData;
+  if (state == "42501") return Failed;  // Insufficient privilege.
+  // Syntax, names and types; a feature that the server lacks; a broken constraint; a sub-select of
+  // more than one row; a database or schema that isn't there.
+  for (const char* statement_class : {"42", "37", "0A", "21", "23", "3D", "3F"}) {
+    if (state.starts_with(statement_class)) return Rejected;
+  }
+  return Failed;
+}
 
 LoginRefused::LoginRefused(std::string server_text)
     : DataError{Unreachable, std::move(server_text),

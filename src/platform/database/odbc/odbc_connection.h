@@ -11,6 +11,9 @@
 
 namespace nomina {
 
+// What kind of failure the driver's word for it tells.
+DataError::Kind KindOf(const odbc::Failure& failure);
+
 // The server answered, and did not accept the login or its password.
 struct LoginRefused : DataError {
   explicit LoginRefused(std::string server_text);

@@ -14,7 +14,8 @@ namespace {
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-DataError::Kind KindOf(int code, bool beyond_size_limit) {
+// `running`: the statement was prepared, so the engine found nothing wrong with it as written.
+DataError::Kind KindOf(int code, bool beyond_size_limit, bool running) {
   using enum DataError::Kind;
   if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) return DuplicateKey;
   // A write beyond the file-size limit is no more of a fault than one on a full disk.
@@ -30,7 +31,14 @@ DataError::Kind KindOf(int code, bool beyond_size_limit) {
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_NOMEM: return Unreachable;
-    default: return Rejected;
+    // Once it runs, a sound statement fails only on a value that it meets: an integer overflow, a
+    // text that a function can't take.
+    case SQLITE_ERROR: return running ? BadData : Rejected;
+    case SQLITE_MISMATCH: return BadData;
+    case SQLITE_CONSTRAINT:
+    case SQLITE_RANGE:
+    case SQLITE_MISUSE: return Rejected;
+    default: return Failed;  // Interrupted, too big a value, and the like.
   }
 }
 
@@ -101,7 +109,7 @@ class SqliteConnection final : public Connection {
   }
 
  private:
-  void Check(int result) const {
+  void Check(int result, bool running = false) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     sqlite3* handle = handle_.get();
     // The last failure of the system is often that of a step after the one that failed, such as
@@ -109,8 +117,8 @@ class SqliteConnection final : public Connection {
     int file_error = 0;
     sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &file_error);
     const bool beyond_size_limit = sqlite3_system_errno(handle) == EFBIG || file_error == EFBIG;
-    throw DataError{
-        KindOf(sqlite3_extended_errcode(handle), beyond_size_limit), sqlite3_errmsg(handle)};
+    throw DataError{KindOf(sqlite3_extended_errcode(handle), beyond_size_limit, running),
+                    sqlite3_errmsg(handle)};
   }
 
   // Only the databases of the last statement that named any are open, so there can be any number.
@@ -157,7 +165,7 @@ class SqliteConnection final : public Connection {
       row.reserve(static_cast<std::size_t>(columns));
       for (int i = 0; i < columns; ++i) row.push_back(ColumnValue(statement, i));
     }
-    Check(result);
+    Check(result, /*running=*/true);
     return rows;
   }
 
