@@ -70,7 +70,8 @@ class WriteLock {
     if (error) return;
     const auto started = Clock::now();
     while (!(held_ = std::filesystem::create_directory(path_, error))) {
-      if (error) return;
+      // A lock let go between finding it there and asking what it is reads as one that exists.
+      if (error && error != std::errc::file_exists) return;
       const auto made = std::filesystem::last_write_time(path_, error);
       const auto waited = Clock::now() - started;
       if (!error && drafted + waited - made > kStale) {
