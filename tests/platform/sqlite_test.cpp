@@ -31,7 +31,8 @@ class Sqlite : public testing::Test {
 };
 
 TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
-  Query("INSERT INTO MNDC VALUES ('soon', 'DÓLAR', NULL, '円', 'much')");
+  // As another program may write them: none of ours would store a date that is none.
+  database.Execute("INSERT INTO MNDC VALUES ('soon', 'DÓLAR', NULL, '円', 'much')");
   ASSERT_TRUE(Access(MNDC::Record).Send("SELECT * FROM MNDC").Next());
   EXPECT_EQ(MNDC::ORIGEN(), "DÓL");
   MNDC::TASAPROY = 2;
