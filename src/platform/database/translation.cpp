@@ -430,7 +430,8 @@ class DateReader {
     ++at_;
     const std::vector<Reading> items = Clauses(true);
     Skip({")"});
-    return items.size() == 1 ? items.front() : Reading{};
+    // The server makes a text of a literal there, before it meets anything.
+    return items.size() == 1 && !items.front().Is(Sort::Literal) ? items.front() : Reading{};
   }
 
   Reading Primary() {
