@@ -224,8 +224,8 @@ class DateReader {
         Primary();
         continue;
       }
-      if (AtClauseWord() || Skip({",", "*"})) {
-        if (AtClauseWord()) ++at_;
+      if (AtClauseWord() || Has({",", "*"})) {
+        ++at_;
         continue;
       }
       if (AtSubquery()) {
@@ -390,11 +390,7 @@ class DateReader {
         Meet(left, Subquery());
         return {};
       }
-      ++at_;
-      do {
-        Meet(left, Expression());
-      } while (Skip({","}));
-      Skip({")"});
+      for (const Reading& item : List()) Meet(left, item);
       return {};
     }
     return left;
@@ -425,6 +421,27 @@ class DateReader {
     return reading;
   }
 
+  // The items, separated by commas, between the parenthesis at hand and the one that closes it.
+  // Where anything else stands between them, what it is can't be told: none is a date.
+  std::vector<Reading> List() {
+    ++at_;
+    std::vector<Reading> items;
+    bool told = true;
+    while (at_ < tokens_.size() && !Has({")"})) {
+      const std::size_t begin = at_;
+      items.push_back(Expression());
+      if (Skip({","}) || Has({")"})) continue;
+      told = false;
+      if (at_ == begin) ++at_;
+    }
+    Skip({")"});
+    if (told) return items;
+    if (std::ranges::any_of(items, [](auto& each) { return each.Is(Sort::Date); })) {
+      Refuse("Una fecha está donde no se sabe qué encuentra.");
+    }
+    return {{}, {}};
+  }
+
   // The single value of a subquery's SELECT, from its opening parenthesis to its closing one.
   Reading Subquery() {
     ++at_;
@@ -439,18 +456,22 @@ class DateReader {
     const Token& token = tokens_[at_];
     if (token.kind == Token::Kind::Literal) return {Sort::Literal, at_++};
     if (AtSubquery()) return Subquery();
-    if (Skip({"("})) {
-      Reading reading = Expression();
-      while (Skip({","})) {
-        Expression();
-        reading = {};
+    if (Has({"("})) {
+      const std::vector<Reading> items = List();
+      if (items.size() == 1) return items.front();
+      // Compared as a row, each would meet another that is not told apart here.
+      if (std::ranges::any_of(items, [](auto& each) { return each.Is(Sort::Date); })) {
+        Refuse("Una fecha está donde no se sabe qué encuentra.");
       }
-      Skip({")"});
-      return reading;
+      return {};
     }
     if (Skip({"NULL"})) return {Sort::Null};
     if (Skip({"CASE"})) return Case();
-    if (Has({"EXISTS", "ANY", "SOME", "ALL"}) && Has({"("}, 1)) {
+    if (Skip({"EXISTS"})) {
+      Subquery();
+      return {};
+    }
+    if (Has({"ANY", "SOME", "ALL"}) && Has({"("}, 1)) {
       ++at_;
       return Subquery();
     }
@@ -477,16 +498,16 @@ class DateReader {
   // A date passes only through the functions that keep it a date.
   Reading Call(std::size_t name) {
     const Token& function = tokens_[name];
-    ++at_;
-    if (function.Is("CAST")) return Cast(name);
-    Skip({"DISTINCT", "ALL"});
-    std::vector<Reading> arguments;
-    if (!Skip({"*"}) && !Has({")"})) {
-      do {
-        arguments.push_back(Expression());
-      } while (Skip({","}));
+    if (function.Is("CAST")) {
+      ++at_;
+      return Cast(name);
     }
-    Skip({")"});
+    if (Has({"*"}, 1) && Has({")"}, 2)) {
+      at_ += 3;
+      return {};
+    }
+    if (Has({"DISTINCT", "ALL"}, 1)) ++at_;  // The list then starts behind it.
+    const std::vector<Reading> arguments = List();
     if (IsAnyOf(function, {"COALESCE", "ISNULL", "NULLIF"})) return Unite(arguments);
     if (IsAnyOf(function, {"MAX", "MIN"}) && arguments.size() == 1) return arguments.front();
     // date(…) is the server's cast to a date.
