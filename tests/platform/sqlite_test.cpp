@@ -42,6 +42,22 @@ TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
 
 // A seek binds the key of its value, worked out here, against the indexed key that SQLite works
 // out: if the two ever differed, rows would be skipped.
+// Each would compare a date's ISO text where the server compares dates, convert it as the server
+// doesn't, or put it beside values that it meets in a row.
+TEST_F(Sqlite, ADateThatMeetsWhatCantBeToldApartIsRefused) {
+  for (const char* sql : {
+           "(FECHA, ORIGEN) = ('20260102', 'USD')",
+           "FECHA + 1 > '20260102'",
+           "CAST(FECHA AS VARCHAR(10)) = '2026-01-02'",
+           "FECHA = '20260102' COLLATE NOCASE",
+           "ORIGEN = 'USD' AND FECHA",
+           "FECHA IN (SELECT ORIGEN FROM MNDC)",
+           "INSERT INTO MND (MONEDA) SELECT FECHA FROM MNDC",
+       }) {
+    EXPECT_EQ(FailureOf([&] { database.dialect().Translate(sql); }), Rejected) << sql;
+  }
+}
+
 TEST_F(Sqlite, AKeyWorkedOutBeforeBindingIsTheOneThatTheIndexesHold) {
   std::vector<std::string> texts{"", " ", "  x  ", "\tx ", "año Ñandú", "Mañana", "ÿ", "1ª"};
   for (unsigned letter = 1; letter < 0x800; ++letter) {

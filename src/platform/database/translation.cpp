@@ -524,7 +524,8 @@ class DateReader {
   Reading Cast(std::size_t name) {
     const Reading value = Expression();
     const std::size_t as = at_;
-    Skip({"AS"});
+    // Anything between the value and its type would be skipped unread.
+    if (!Skip({"AS"})) Refuse("Falta AS en una conversión.");
     const bool to_date =
         at_ < tokens_.size() &&
         std::ranges::any_of(kDateTypes, [&](auto type) { return tokens_[at_].Is(type); });
