@@ -510,7 +510,7 @@ class DateReader {
     const std::vector<Reading> arguments = List();
     if (IsAnyOf(function, {"COALESCE", "ISNULL", "NULLIF"})) return Unite(arguments);
     if (IsAnyOf(function, {"MAX", "MIN"}) && arguments.size() == 1) return arguments.front();
-    // date(…) is the server's cast to a date.
+    // date(…), where the server knows it, is a cast to a date.
     if (function.Is("DATE") && arguments.size() == 1) return AsDate(name, at_ - 1, arguments[0]);
     if (function.Is("COUNT")) return {};
     if (std::ranges::any_of(arguments, [](auto& each) { return each.Is(Sort::Date); })) {
