@@ -58,6 +58,15 @@ TEST_F(Sqlite, ADateThatMeetsWhatCantBeToldApartIsRefused) {
   }
 }
 
+// Each literal is a date, as the server converts or refuses it, never a text kept as it stands.
+TEST_F(Sqlite, EachSelectOfAUnionFillsADateWithADate) {
+  Query(
+      "INSERT INTO MNDC (FECHA, ORIGEN) SELECT '20260319', 'A' UNION ALL "
+      "SELECT '2026-03-20 08:00', 'B'");
+  EXPECT_THAT(
+      Query("SELECT FECHA FROM MNDC ORDER BY FECHA"), ElementsAre("2026-03-19", "2026-03-20"));
+}
+
 TEST_F(Sqlite, AKeyWorkedOutBeforeBindingIsTheOneThatTheIndexesHold) {
   std::vector<std::string> texts{"", " ", "  x  ", "\tx ", "año Ñandú", "Mañana", "ÿ", "1ª"};
   for (unsigned letter = 1; letter < 0x800; ++letter) {

@@ -136,7 +136,9 @@ namespace {
 struct Reading {
   enum class Sort { Date, Literal, Null, Other };
   Sort sort = Sort::Other;
-  std::size_t literal = 0;  // The token of a lone literal, perhaps in parentheses.
+  // The tokens of a lone literal, perhaps in parentheses, or of those that stand for one another
+  // in the SELECTs of a UNION.
+  std::vector<std::size_t> literals;
 
   bool Is(Sort other) const { return sort == other; }
 };
@@ -196,12 +198,21 @@ class DateReader {
     // The items of a later SELECT of a UNION stand for those of the first.
     const auto end_items = [&] {
       if (!listing) return;
-      if (!selected) first_items = items;
-      for (std::size_t i = 0; i < items.size() && i < first_items.size(); ++i) {
-        Meet(first_items[i], items[i]);
-      }
-      selected = true;
       listing = false;
+      if (!std::exchange(selected, true)) {
+        first_items = items;
+        return;
+      }
+      for (std::size_t i = 0; i < items.size() && i < first_items.size(); ++i) {
+        Reading& first = first_items[i];
+        if (first.Is(Sort::Literal) && items[i].Is(Sort::Literal)) {
+          first.literals.insert(
+              first.literals.end(), items[i].literals.begin(), items[i].literals.end());
+          continue;
+        }
+        Meet(first, items[i]);
+        if (first.Is(Sort::Literal) || first.Is(Sort::Null)) first = items[i];
+      }
     };
     while (at_ < tokens_.size()) {
       if (Has({")"})) {
@@ -318,10 +329,12 @@ class DateReader {
     if (one.Is(Sort::Date) == other.Is(Sort::Date)) return;
     const Reading& rest = one.Is(Sort::Date) ? other : one;
     if (rest.Is(Sort::Literal)) {
-      Token& literal = tokens_[rest.literal];
-      const std::optional date = date_literal_(literal.text);
-      if (!date) Refuse("No es una fecha: " + literal.text + ".");
-      literal.text = *date;
+      for (const std::size_t at : rest.literals) {
+        Token& literal = tokens_[at];
+        const std::optional date = date_literal_(literal.text);
+        if (!date) Refuse("No es una fecha: " + literal.text + ".");
+        literal.text = *date;
+      }
     } else if (!rest.Is(Sort::Null)) {
       Refuse("Una fecha se compara solo con otra fecha.");
     }
@@ -454,7 +467,7 @@ class DateReader {
   Reading Primary() {
     if (at_ >= tokens_.size()) return {};
     const Token& token = tokens_[at_];
-    if (token.kind == Token::Kind::Literal) return {Sort::Literal, at_++};
+    if (token.kind == Token::Kind::Literal) return {Sort::Literal, {at_++}};
     if (AtSubquery()) return Subquery();
     if (Has({"("})) {
       const std::vector<Reading> items = List();
