@@ -375,7 +375,7 @@ class DateReader {
   }
 
   Reading Predicate() {
-    const Reading left = Arithmetic();
+    Reading left = Arithmetic();
     if (Skip({"=", "<>", "!=", "<", "<=", ">", ">="})) {
       Meet(left, Arithmetic());
       return {};
