@@ -54,7 +54,7 @@ TEST_F(Sqlite, ADateThatMeetsWhatCantBeToldApartIsRefused) {
            "FECHA IN (SELECT ORIGEN FROM MNDC)",
            "INSERT INTO MND (MONEDA) SELECT FECHA FROM MNDC",
        }) {
-    EXPECT_EQ(FailureOf([&] { database.dialect().Translate(sql); }), Rejected) << sql;
+    EXPECT_EQ(FailureOf([&] { database.dialect().Translate(sql); }), BadData) << sql;
   }
 }
 

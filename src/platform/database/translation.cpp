@@ -166,9 +166,10 @@ class DateReader {
   }
 
  private:
-  // As the server refuses a value that it can't convert: for a condition, as it refuses the rows.
+  // As the server refuses a value that it can't convert, so that a list under the condition shows
+  // no rows, as it does for a condition that the server refuses.
   [[noreturn]] static void Refuse(const std::string& reason) {
-    throw DataError{DataError::Kind::Rejected, reason};
+    throw DataError{DataError::Kind::BadData, reason};
   }
 
   bool Has(std::initializer_list<std::string_view> words, std::size_t ahead = 0) const {
