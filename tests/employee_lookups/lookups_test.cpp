@@ -194,8 +194,9 @@ TEST_F(Lookups, AClassificationNarrowsOneOpening) {
   }
 }
 
-// As SQL Server reads them: a literal is a date, and a time in it counts for nothing in a date
-// column; a blank date is no date, and no comparison admits it.
+// As the server reads them: a literal is a date, and a time in it counts for nothing in a date
+// column; a blank date is no date, and no comparison admits it. What the server refuses, or what
+// can't be told to mean the same, leaves the list empty.
 TEST_F(Lookups, ADateInAConditionMeansWhatTheServerReadsInIt) {
   AddEmployees(
       {EMP::F_INGRESO},
@@ -218,6 +219,24 @@ TEST_F(Lookups, ADateInAConditionMeansWhatTheServerReadsInIt) {
       {"F_INGRESO = '20200601 10:30:00'", {"J"}},
       {"F_INGRESO > '2020-06-01T23:59:59'", {"L"}},
       {"F_INGRESO < '20200631'", {}},
+      // A date stays one in parentheses, a CASE, a COALESCE, a cast or a sub-select.
+      {"(F_INGRESO) < '20200601'", {"M"}},
+      {"F_INGRESO < ('20200601')", {"M"}},
+      {"CASE WHEN F_INGRESO < '20200601' THEN 1 ELSE 0 END = 1", {"M"}},
+      {"COALESCE(F_INGRESO, '19000101') < '20200601'", {"B", "M"}},
+      {"CAST(F_INGRESO AS DATE) < '20200601'", {"M"}},
+      {"date(F_INGRESO) < '20200601'", {"M"}},
+      {"F_INGRESO = CAST('20200515' AS DATE)", {"M"}},
+      {"F_INGRESO IN (SELECT MAX(E.F_INGRESO) FROM EMP E)", {"L"}},
+      // Refused: a date that meets a number, a text, or a literal that holds more than a date.
+      {"F_INGRESO < 20200601", {}},
+      {"F_INGRESO < (SELECT '20200601')", {}},
+      {"F_INGRESO LIKE '2020%'", {}},
+      {"substr(F_INGRESO, 1, 4) = '2020'", {}},
+      {"F_INGRESO = '20200515 basura'", {}},
+      {"F_INGRESO = '2020-05-15T99'", {}},
+      {"F_INGRESO = '2020-05-15 99:99'", {}},
+      {"F_INGRESO > '00000101'", {}},
   };
   for (const auto& [condition, offered] : cases) {
     RestrictSelfService("EMP", condition);

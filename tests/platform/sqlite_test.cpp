@@ -31,7 +31,8 @@ class Sqlite : public testing::Test {
 };
 
 TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
-  Query("INSERT INTO MNDC VALUES ('soon', 'DÓLAR', NULL, '円', 'much')");
+  // As another program may write them: none of ours would store a date that is none.
+  database.Execute("INSERT INTO MNDC VALUES ('soon', 'DÓLAR', NULL, '円', 'much')");
   ASSERT_TRUE(Access(MNDC::Record).Send("SELECT * FROM MNDC").Next());
   EXPECT_EQ(MNDC::ORIGEN(), "DÓL");
   MNDC::TASAPROY = 2;
@@ -41,6 +42,31 @@ TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
 
 // A seek binds the key of its value, worked out here, against the indexed key that SQLite works
 // out: if the two ever differed, rows would be skipped.
+// Each would compare a date's ISO text where the server compares dates, convert it as the server
+// doesn't, or put it beside values that it meets in a row.
+TEST_F(Sqlite, ADateThatMeetsWhatCantBeToldApartIsRefused) {
+  for (const char* sql : {
+           "(FECHA, ORIGEN) = ('20260102', 'USD')",
+           "FECHA + 1 > '20260102'",
+           "CAST(FECHA AS VARCHAR(10)) = '2026-01-02'",
+           "FECHA = '20260102' COLLATE NOCASE",
+           "ORIGEN = 'USD' AND FECHA",
+           "FECHA IN (SELECT ORIGEN FROM MNDC)",
+           "INSERT INTO MND (MONEDA) SELECT FECHA FROM MNDC",
+       }) {
+    EXPECT_EQ(FailureOf([&] { database.dialect().Translate(sql); }), BadData) << sql;
+  }
+}
+
+// Each literal is a date, as the server converts or refuses it, never a text kept as it stands.
+TEST_F(Sqlite, EachSelectOfAUnionFillsADateWithADate) {
+  Query(
+      "INSERT INTO MNDC (FECHA, ORIGEN) SELECT '20260319', 'A' UNION ALL "
+      "SELECT '2026-03-20 08:00', 'B'");
+  EXPECT_THAT(
+      Query("SELECT FECHA FROM MNDC ORDER BY FECHA"), ElementsAre("2026-03-19", "2026-03-20"));
+}
+
 TEST_F(Sqlite, AKeyWorkedOutBeforeBindingIsTheOneThatTheIndexesHold) {
   std::vector<std::string> texts{"", " ", "  x  ", "\tx ", "año Ñandú", "Mañana", "ÿ", "1ª"};
   for (unsigned letter = 1; letter < 0x800; ++letter) {

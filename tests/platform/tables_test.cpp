@@ -90,14 +90,33 @@ TEST_F(Tables, AStatementDeliversItsColumnsByPosition) {
   EXPECT_THAT(Query("SELECT 'A..B; -- ? MONEDA = ''x'''"), ElementsAre("A..B; -- ? MONEDA = 'x'"));
 }
 
+// In every place of a statement that takes one, a date is read as the server reads it; a value
+// that the server takes for no date is refused, and the statement writes nothing.
 TEST_F(Tables, ADateThatAStatementWritesIsStoredAsADate) {
-  Query("INSERT INTO MNDC (ORIGEN, DESTINO, FECHA) VALUES ('EUR', 'COP', '20260315')");
+  Query(
+      "INSERT INTO MNDC (ORIGEN, DESTINO, FECHA) VALUES ('EUR', 'COP', '20260315'), "
+      "('EUR', 'MXN', '2026-03-14 10:00')");
   Query(
       "INSERT INTO MNDC SELECT '2026-03-16 08:00', 'EUR', TASA, 'USD', TASAPROY FROM MNDC "
       "WHERE ORIGEN = 'USD'");
-  EXPECT_THAT(Query("SELECT DESTINO FROM MNDC WHERE FECHA BETWEEN '20260315' AND '20260316' "
-                    "ORDER BY DESTINO"),
-              ElementsAre("COP", "USD"));
+  Query("INSERT INTO NOMINA..MNDC (FECHA, ORIGEN, DESTINO) VALUES ('20260317', 'EUR', 'BRL')");
+  Query("UPDATE MNDC SET FECHA = '20260318' WHERE DESTINO = 'MXN'");
+  const auto dated = [] {
+    return Query(
+        "SELECT DESTINO FROM MNDC WHERE FECHA BETWEEN '20260315' AND '20260318' ORDER BY FECHA");
+  };
+  EXPECT_THAT(dated(), ElementsAre("COP", "USD", "BRL", "MXN"));
+
+  for (const char* sql : {
+           "INSERT INTO MNDC (ORIGEN, DESTINO, FECHA) VALUES ('EUR', 'ARS', '20260316'), "
+           "('EUR', 'CLP', '2026-03-32')",
+           "INSERT INTO MNDC (FECHA, ORIGEN, DESTINO) SELECT '20260316 basura', 'EUR', 'PEN'",
+           "UPDATE MNDC SET FECHA = '2026-03-15T25:00' WHERE DESTINO = 'MXN'",
+           "UPDATE MNDC SET FECHA = 20260315 WHERE DESTINO = 'MXN'",
+       }) {
+    EXPECT_TRUE(FailureOf([&] { Query(sql); })) << sql;
+  }
+  EXPECT_THAT(dated(), ElementsAre("COP", "USD", "BRL", "MXN"));
 }
 
 // Only what a statement says is its own fault, and only a value that it meets is the data's: a want

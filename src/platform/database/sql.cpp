@@ -147,12 +147,15 @@ std::string Untokenize(const std::vector<Token>& tokens) {
   return sql;
 }
 
+bool IsReservedWord(std::string_view word) {
+  return kReservedWords.find(" " + Upper(word) + " ") != std::string_view::npos;
+}
+
 std::string QuoteLiteral(std::string_view text) { return "'" + Replace(text, "'", "''") + "'"; }
 
 std::string QuoteName(std::string_view name) {
-  const bool plain =
-      !name.empty() && IsAscii(name) && std::ranges::all_of(name, IsWordByte) &&
-      name.front() > '9' && kReservedWords.find(" " + Upper(name) + " ") == std::string_view::npos;
+  const bool plain = !name.empty() && IsAscii(name) && std::ranges::all_of(name, IsWordByte) &&
+                     name.front() > '9' && !IsReservedWord(name);
   return plain ? std::string{name} : "[" + Replace(name, "]", "]]") + "]";
 }
 

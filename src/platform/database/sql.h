@@ -47,6 +47,9 @@ struct Token {
 std::vector<Token> Tokenize(std::string_view sql);
 std::string Untokenize(const std::vector<Token>& tokens);
 
+// Whether SQL Server keeps the word for itself.
+bool IsReservedWord(std::string_view word);
+
 // 'text', with its quotes doubled.
 std::string QuoteLiteral(std::string_view text);
 // The name as it stands where that is safe, otherwise [delimited].

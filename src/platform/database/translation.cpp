@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/database/error.h"
 #include "platform/values/text.h"
@@ -131,80 +132,467 @@ void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect) {
 
 namespace {
 
-// The columns that an INSERT fills, in the order of its values; nothing where it is not known.
-std::vector<std::optional<Field>> InsertedColumns(const std::vector<Token>& tokens,
-                                                  std::size_t& at) {
-  const std::size_t named = at < tokens.size() && tokens[at].Is("INTO") ? at + 1 : at;
-  const Table* table = named < tokens.size() ? Table::Named(tokens[named].Name()) : nullptr;
-  if (table == nullptr) return {};
-  at = named + 1;
-  std::vector<std::optional<Field>> columns;
-  if (at < tokens.size() && tokens[at].Is("(")) {
-    for (++at; at < tokens.size() && !tokens[at].Is(")"); ++at) {
-      if (tokens[at].Is(",")) continue;
-      const auto field = std::ranges::find_if(table->fields(), [&](const Field& each) {
-        return SameText(each.name(), tokens[at].Name());
-      });
-      columns.push_back(field == table->fields().end() ? std::nullopt : std::optional{*field});
-    }
-    ++at;
-  } else {
-    columns.assign(table->fields().begin(), table->fields().end());
-  }
-  return columns;
-}
+// What an expression holds, as far as dates go.
+struct Reading {
+  enum class Sort { Date, Literal, Null, Other };
+  Sort sort = Sort::Other;
+  // The tokens of a lone literal, perhaps in parentheses, or of those that stand for one another
+  // in the SELECTs of a UNION.
+  std::vector<std::size_t> literals;
 
-// Each value of the list that starts at `at` and that is a lone literal, with its place in the
-// list.
-void ForEachLiteralValue(std::vector<Token>& tokens, std::size_t at,
-                         const std::function<void(Token&, std::size_t)>& take) {
-  int depth = 0;
-  std::size_t place = 0;
-  for (std::size_t begin = at;; ++at) {
-    const bool end = at >= tokens.size();
-    if (end || (depth == 0 && (IsAnyOf(tokens[at], {",", ")", "FROM"})))) {
-      if (at == begin + 1 && tokens[begin].kind == Token::Kind::Literal) take(tokens[begin], place);
-      if (end || !tokens[at].Is(",")) return;
-      ++place;
-      begin = at + 1;
+  bool Is(Sort other) const { return sort == other; }
+};
+using Sort = Reading::Sort;
+
+constexpr std::string_view kDateTypes[] = {"DATE", "DATETIME", "SMALLDATETIME", "DATETIME2"};
+
+// Reads a statement or condition as far as it needs to know what each date meets. It is lenient
+// about everything else, which the engine judges, but it lets no date reach a place whose meaning
+// it can't tell: there SQLite would compare the ISO text where the server compares dates.
+class DateReader {
+ public:
+  DateReader(std::vector<Token>& tokens, const DateLiteral& date_literal)
+      : tokens_{tokens}, date_literal_{date_literal}, dropped_(tokens.size()) {}
+
+  void Read() {
+    Clauses(false);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+      if (dropped_[i]) continue;
+      if (kept != i) tokens_[kept] = std::move(tokens_[i]);
+      ++kept;
     }
-    depth += int{tokens[at].Is("(")} - int{tokens[at].Is(")")};
+    tokens_.resize(kept);
   }
-}
+
+ private:
+  // As the server refuses a value that it can't convert, so that a list under the condition shows
+  // no rows, as it does for a condition that the server refuses.
+  [[noreturn]] static void Refuse(const std::string& reason) {
+    throw DataError{DataError::Kind::BadData, reason};
+  }
+
+  bool Has(std::initializer_list<std::string_view> words, std::size_t ahead = 0) const {
+    return at_ + ahead < tokens_.size() && IsAnyOf(tokens_[at_ + ahead], words);
+  }
+  bool Skip(std::initializer_list<std::string_view> words) {
+    if (!Has(words)) return false;
+    ++at_;
+    return true;
+  }
+  bool AtName(std::size_t ahead = 0) const {
+    if (at_ + ahead >= tokens_.size()) return false;
+    const Token& token = tokens_[at_ + ahead];
+    return token.kind == Token::Kind::Delimited ||
+           (token.kind == Token::Kind::Word && token.text.front() > '9');
+  }
+  bool AtSubquery() const { return Has({"("}) && Has({"SELECT"}, 1); }
+
+  // A statement, or a condition alone, up to the parenthesis that closes it if it is `nested`.
+  // Answers what the items of its first SELECT hold.
+  std::vector<Reading> Clauses(bool nested) {
+    std::vector<Reading> first_items;
+    std::vector<Reading> items;
+    bool selected = false;  // Whether a SELECT's items are known.
+    bool listing = false;   // Within the items of a SELECT.
+    bool condition = true;
+    // The items of a later SELECT of a UNION stand for those of the first.
+    const auto end_items = [&] {
+      if (!listing) return;
+      listing = false;
+      if (!std::exchange(selected, true)) {
+        first_items = items;
+        return;
+      }
+      for (std::size_t i = 0; i < items.size() && i < first_items.size(); ++i) {
+        Reading& first = first_items[i];
+        if (first.Is(Sort::Literal) && items[i].Is(Sort::Literal)) {
+          first.literals.insert(
+              first.literals.end(), items[i].literals.begin(), items[i].literals.end());
+          continue;
+        }
+        Meet(first, items[i]);
+        if (first.Is(Sort::Literal) || first.Is(Sort::Null)) first = items[i];
+      }
+    };
+    while (at_ < tokens_.size()) {
+      if (Has({")"})) {
+        if (nested) break;
+        ++at_;
+        continue;
+      }
+      if (Has({"INSERT"})) {
+        Insert(nested);
+        continue;
+      }
+      if (Has({"FROM", "WHERE", "ON", "HAVING", "ORDER", "GROUP", "SET", "UPDATE", "DELETE",
+               "UNION", "EXCEPT", "INTERSECT", "SELECT"})) {
+        end_items();
+        condition = Has({"WHERE", "ON", "HAVING"});
+        listing = Has({"SELECT"});
+        items.clear();
+      }
+      if (Skip({"TOP"})) {
+        Primary();
+        continue;
+      }
+      if (AtClauseWord() || Has({",", "*"})) {
+        ++at_;
+        continue;
+      }
+      if (AtSubquery()) {
+        ++at_;
+        Clauses(true);
+        Skip({")"});
+        continue;
+      }
+      const std::size_t begin = at_;
+      const Reading item = Expression();
+      if (condition) Condition(item);
+      if (listing) {
+        items.push_back(item);
+        if (Skip({"AS"}) || (AtName() && !AtClauseWord())) ++at_;  // Its alias.
+      }
+      if (at_ == begin) ++at_;
+    }
+    end_items();
+    return first_items;
+  }
+
+  bool AtClauseWord() const {
+    static constexpr std::string_view kWords[] = {
+        "SELECT", "DISTINCT", "ALL",   "FROM",   "WHERE",  "GROUP",     "BY",     "HAVING",
+        "ORDER",  "ASC",      "DESC",  "UNION",  "EXCEPT", "INTERSECT", "UPDATE", "SET",
+        "DELETE", "INTO",     "JOIN",  "INNER",  "OUTER",  "CROSS",     "FULL",   "ON",
+        "AS",     "WITH",     "APPLY", "VALUES", "LEFT",   "RIGHT"};
+    if (at_ >= tokens_.size() || tokens_[at_].kind != Token::Kind::Word) return false;
+    // LEFT(…) and RIGHT(…) are functions.
+    if (Has({"LEFT", "RIGHT"}) && Has({"("}, 1)) return false;
+    return std::ranges::any_of(
+        kWords, [&](std::string_view word) { return tokens_[at_].Is(word); });
+  }
+
+  // The columns of an INSERT take its values in order: a date column takes a date.
+  void Insert(bool nested) {
+    ++at_;
+    Skip({"INTO"});
+    const Table* table = nullptr;
+    while (AtName()) {
+      table = Table::Named(tokens_[at_++].Name());
+      if (!Skip({".", ".."})) break;
+    }
+    std::vector<std::optional<Field>> columns;
+    if (Has({"("}) && !AtSubquery()) {
+      for (++at_; at_ < tokens_.size() && !Skip({")"}); ++at_) {
+        if (Has({","}) || table == nullptr) continue;
+        const auto field = std::ranges::find_if(table->fields(), [&](const Field& each) {
+          return SameText(each.name(), tokens_[at_].Name());
+        });
+        columns.push_back(field == table->fields().end() ? std::nullopt : std::optional{*field});
+      }
+    } else if (table != nullptr) {
+      columns.assign(table->fields().begin(), table->fields().end());
+    }
+    const auto fill = [&](const std::vector<Reading>& values) {
+      for (std::size_t i = 0; i < values.size() && i < columns.size(); ++i) {
+        Fill(columns[i], values[i]);
+      }
+    };
+    if (!Skip({"VALUES"})) {
+      fill(Clauses(nested));
+      return;
+    }
+    do {
+      if (!Skip({"("})) return;
+      std::vector<Reading> values{Expression()};
+      while (Skip({","})) values.push_back(Expression());
+      Skip({")"});
+      fill(values);
+    } while (Skip({","}));
+  }
+
+  void Fill(const std::optional<Field>& column, const Reading& value) {
+    if (!column) return;
+    if (IsOfType(column, FieldType::Date)) {
+      Meet({Sort::Date}, value);
+    } else if (value.Is(Sort::Date)) {
+      Refuse("Una fecha no cabe en " + column->name() + ".");
+    }
+  }
+
+  // A condition's operand must be a condition.
+  static void Condition(const Reading& reading) {
+    if (reading.Is(Sort::Date)) Refuse("Una fecha no es una condición.");
+  }
+
+  // Two things that are compared, or of which one stands for the other.
+  void Meet(const Reading& one, const Reading& other) {
+    if (one.Is(Sort::Date) == other.Is(Sort::Date)) return;
+    const Reading& rest = one.Is(Sort::Date) ? other : one;
+    if (rest.Is(Sort::Literal)) {
+      for (const std::size_t at : rest.literals) {
+        Token& literal = tokens_[at];
+        const std::optional date = date_literal_(literal.text);
+        if (!date) Refuse("No es una fecha: " + literal.text + ".");
+        literal.text = *date;
+      }
+    } else if (!rest.Is(Sort::Null)) {
+      Refuse("Una fecha se compara solo con otra fecha.");
+    }
+  }
+
+  // What some values become together, as COALESCE or CASE joins them: a date, if any is.
+  Reading Unite(const std::vector<Reading>& values) {
+    const bool dates = std::ranges::any_of(values, [](auto& each) { return each.Is(Sort::Date); });
+    if (!dates) return {};
+    for (const Reading& value : values) Meet({Sort::Date}, value);
+    return {Sort::Date};
+  }
+
+  Reading Expression() {
+    Reading reading = Conjunction();
+    while (Skip({"OR"})) {
+      Condition(reading);
+      Condition(Conjunction());
+      reading = {};
+    }
+    return reading;
+  }
+
+  Reading Conjunction() {
+    Reading reading = Negation();
+    while (Skip({"AND"})) {
+      Condition(reading);
+      Condition(Negation());
+      reading = {};
+    }
+    return reading;
+  }
+
+  Reading Negation() {
+    if (!Skip({"NOT"})) return Predicate();
+    Condition(Negation());
+    return {};
+  }
+
+  Reading Predicate() {
+    Reading left = Arithmetic();
+    if (Skip({"=", "<>", "!=", "<", "<=", ">", ">="})) {
+      Meet(left, Arithmetic());
+      return {};
+    }
+    if (Has({"IS"})) {
+      at_ += Has({"NOT"}, 1) ? 3 : 2;
+      return {};
+    }
+    if (Has({"NOT"}) && Has({"BETWEEN", "IN", "LIKE"}, 1)) ++at_;
+    if (Skip({"BETWEEN"})) {
+      Meet(left, Arithmetic());
+      Skip({"AND"});
+      Meet(left, Arithmetic());
+      return {};
+    }
+    if (Skip({"LIKE"})) {
+      const Reading pattern = Arithmetic();
+      if (left.Is(Sort::Date) || pattern.Is(Sort::Date)) Refuse("Una fecha no es un texto.");
+      if (Skip({"ESCAPE"})) Arithmetic();
+      return {};
+    }
+    if (Has({"IN"}) && Has({"("}, 1)) {
+      ++at_;
+      if (AtSubquery()) {
+        Meet(left, Subquery());
+        return {};
+      }
+      for (const Reading& item : List()) Meet(left, item);
+      return {};
+    }
+    return left;
+  }
+
+  // Numbers and texts alike: no date is either.
+  Reading Arithmetic() {
+    Reading reading = Unary();
+    while (Skip({"+", "-", "*", "/", "%", "||", "&", "|", "^"})) {
+      const Reading right = Unary();
+      if (reading.Is(Sort::Date) || right.Is(Sort::Date)) Refuse("Una fecha no es un número.");
+      reading = {};
+    }
+    return reading;
+  }
+
+  Reading Unary() {
+    if (Skip({"-", "+", "~"})) {
+      if (Unary().Is(Sort::Date)) Refuse("Una fecha no es un número.");
+      return {};
+    }
+    Reading reading = Primary();
+    if (Skip({"COLLATE"})) {
+      ++at_;
+      if (reading.Is(Sort::Date)) Refuse("Una fecha no es un texto.");
+      reading = {};
+    }
+    return reading;
+  }
+
+  // The items, separated by commas, between the parenthesis at hand and the one that closes it.
+  // Where anything else stands between them, what it is can't be told: none is a date.
+  std::vector<Reading> List() {
+    ++at_;
+    std::vector<Reading> items;
+    bool told = true;
+    while (at_ < tokens_.size() && !Has({")"})) {
+      const std::size_t begin = at_;
+      items.push_back(Expression());
+      if (Skip({","}) || Has({")"})) continue;
+      told = false;
+      if (at_ == begin) ++at_;
+    }
+    Skip({")"});
+    if (told) return items;
+    if (std::ranges::any_of(items, [](auto& each) { return each.Is(Sort::Date); })) {
+      Refuse("Una fecha está donde no se sabe qué encuentra.");
+    }
+    return {{}, {}};
+  }
+
+  // The single value of a subquery's SELECT, from its opening parenthesis to its closing one.
+  Reading Subquery() {
+    ++at_;
+    const std::vector<Reading> items = Clauses(true);
+    Skip({")"});
+    // The server makes a text of a literal there, before it meets anything.
+    return items.size() == 1 && !items.front().Is(Sort::Literal) ? items.front() : Reading{};
+  }
+
+  Reading Primary() {
+    if (at_ >= tokens_.size()) return {};
+    const Token& token = tokens_[at_];
+    if (token.kind == Token::Kind::Literal) return {Sort::Literal, {at_++}};
+    if (AtSubquery()) return Subquery();
+    if (Has({"("})) {
+      const std::vector<Reading> items = List();
+      if (items.size() == 1) return items.front();
+      // Compared as a row, each would meet another that is not told apart here.
+      if (std::ranges::any_of(items, [](auto& each) { return each.Is(Sort::Date); })) {
+        Refuse("Una fecha está donde no se sabe qué encuentra.");
+      }
+      return {};
+    }
+    if (Skip({"NULL"})) return {Sort::Null};
+    if (Skip({"CASE"})) return Case();
+    if (Skip({"EXISTS"})) {
+      Subquery();
+      return {};
+    }
+    if (Has({"ANY", "SOME", "ALL"}) && Has({"("}, 1)) {
+      ++at_;
+      return Subquery();
+    }
+    if (token.kind == Token::Kind::Word && token.text.front() <= '9') {  // A number.
+      ++at_;
+      if (Has({"."}) && at_ + 1 < tokens_.size() && !AtName(1)) at_ += 2;
+      return {};
+    }
+    if (!AtName() || (IsReservedWord(token.text) && !Has({"("}, 1) &&
+                      !Has({"CURRENT_DATE", "CURRENT_TIMESTAMP", "CURRENT_TIME"}))) {
+      return {};  // Not an operand, but what follows one.
+    }
+    std::size_t name = at_++;
+    while (Has({".", ".."}) && (AtName(1) || Has({"*"}, 1))) {
+      at_ += 2;
+      name = at_ - 1;
+    }
+    if (Has({"("})) return Call(name);
+    return IsOfType(ColumnNamed(tokens_[name].Name()), FieldType::Date)
+               ? Reading{Sort::Date}
+               : Reading{};
+  }
+
+  // A date passes only through the functions that keep it a date.
+  Reading Call(std::size_t name) {
+    const Token& function = tokens_[name];
+    if (function.Is("CAST")) {
+      ++at_;
+      return Cast(name);
+    }
+    if (Has({"*"}, 1) && Has({")"}, 2)) {
+      at_ += 3;
+      return {};
+    }
+    if (Has({"DISTINCT", "ALL"}, 1)) ++at_;  // The list then starts behind it.
+    const std::vector<Reading> arguments = List();
+    if (IsAnyOf(function, {"COALESCE", "ISNULL", "NULLIF"})) return Unite(arguments);
+    if (IsAnyOf(function, {"MAX", "MIN"}) && arguments.size() == 1) return arguments.front();
+    // date(…), where the server knows it, is a cast to a date.
+    if (function.Is("DATE") && arguments.size() == 1) return AsDate(name, at_ - 1, arguments[0]);
+    if (function.Is("COUNT")) return {};
+    if (std::ranges::any_of(arguments, [](auto& each) { return each.Is(Sort::Date); })) {
+      Refuse("Una fecha no es argumento de " + function.text + ".");
+    }
+    return {};
+  }
+
+  // A date made a date is itself: SQLite would make it a number. Any other cast of a date, or a
+  // text made a date, it can't tell.
+  Reading Cast(std::size_t name) {
+    const Reading value = Expression();
+    const std::size_t as = at_;
+    // Anything between the value and its type would be skipped unread.
+    if (!Skip({"AS"})) Refuse("Falta AS en una conversión.");
+    const bool to_date =
+        at_ < tokens_.size() &&
+        std::ranges::any_of(kDateTypes, [&](auto type) { return tokens_[at_].Is(type); });
+    for (int depth = 0; at_ < tokens_.size() && (depth > 0 || !Has({")"})); ++at_) {
+      depth += int{Has({"("})} - int{Has({")"})};
+    }
+    Skip({")"});
+    if (!to_date) {
+      if (value.Is(Sort::Date)) Refuse("Una fecha solo se convierte en fecha.");
+      return {};
+    }
+    return AsDate(name, as, value);
+  }
+
+  // The value made a date: the call from `name` to its parenthesis and from `rest` to its end
+  // give way to the value's own parentheses.
+  Reading AsDate(std::size_t name, std::size_t rest, const Reading& value) {
+    if (value.Is(Sort::Null)) return value;
+    Meet({Sort::Date}, value);
+    dropped_[name] = true;
+    for (std::size_t i = rest; i + 1 < at_; ++i) dropped_[i] = true;
+    return {Sort::Date};
+  }
+
+  Reading Case() {
+    std::optional<Reading> subject;
+    if (!Has({"WHEN"})) subject = Expression();
+    std::vector<Reading> results;
+    while (Skip({"WHEN"})) {
+      const Reading when = Expression();
+      if (subject) {
+        Meet(*subject, when);
+      } else {
+        Condition(when);
+      }
+      Skip({"THEN"});
+      results.push_back(Expression());
+    }
+    if (Skip({"ELSE"})) results.push_back(Expression());
+    Skip({"END"});
+    return Unite(results);
+  }
+
+  std::vector<Token>& tokens_;
+  const DateLiteral& date_literal_;
+  std::vector<bool> dropped_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
-void WriteDatesAs(
-    std::vector<Token>& tokens,
-    const std::function<std::optional<std::string>(const std::string& literal)>& date_literal) {
-  const auto write = [&](Token& literal) {
-    const std::optional date = date_literal(literal.text);
-    if (!date) throw DataError{DataError::Kind::Rejected, "No es una fecha: " + literal.text + "."};
-    literal.text = *date;
-  };
-  const ComparisonFinder finder{tokens};
-  for (std::size_t at = 0; at < tokens.size(); ++at) {
-    std::vector<Operand> operands = finder.OperandsAt(at);
-    if (std::ranges::none_of(
-            operands, [](const Operand& each) { return IsOfType(each.column, FieldType::Date); })) {
-      continue;
-    }
-    for (const Operand& operand : operands) {
-      if (tokens[operand.begin].kind == Token::Kind::Literal) write(tokens[operand.begin]);
-    }
-  }
-
-  for (std::size_t at = 0; at < tokens.size(); ++at) {
-    if (!tokens[at].Is("INSERT")) continue;
-    const std::vector columns = InsertedColumns(tokens, ++at);
-    if (at >= tokens.size()) return;
-    const bool values = tokens[at].Is("VALUES");
-    if (!values && !tokens[at].Is("SELECT")) continue;
-    ForEachLiteralValue(tokens, at + (values ? 2 : 1), [&](Token& literal, std::size_t place) {
-      if (place >= columns.size() || !IsOfType(columns[place], FieldType::Date)) return;
-      literal.text = date_literal(literal.text).value_or(literal.text);
-    });
-  }
+void WriteDatesAs(std::vector<Token>& tokens, const DateLiteral& date_literal) {
+  DateReader{tokens, date_literal}.Read();
 }
 
 namespace {

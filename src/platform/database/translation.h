@@ -21,13 +21,17 @@ void ReplaceDatabaseReferences(
 // serve them.
 void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect);
 
-// Rewrites, by `date_literal`, each literal that is compared with a date column or that an INSERT
-// puts into one: the server reads a date in it, whatever the engine would. Where `date_literal`
-// finds none, a comparison is refused with DataError, as the server refuses it, and an INSERT
-// keeps the literal for the engine to judge.
-void WriteDatesAs(
-    std::vector<Token>& tokens,
-    const std::function<std::optional<std::string>(const std::string& literal)>& date_literal);
+// A date literal as the engine must get it; nothing for a text that the server takes for no date.
+using DateLiteral = std::function<std::optional<std::string>(const std::string& literal)>;
+
+// Makes each date mean what the server reads in it, for an engine that keeps dates as text. A
+// literal that meets a date column, or any expression that stays a date (a COALESCE, a CASE, a
+// CAST to a date, a subquery's value), in a comparison, IN, BETWEEN, an INSERT's values or an
+// UPDATE's SET, is rewritten by `date_literal`, and a cast of a date to a date is dropped. Where
+// `date_literal` finds no date, or a date meets anything else (a number, a text, LIKE,
+// arithmetic, a function), it throws DataError for the value, as the server refuses it: compared
+// as text, the date would admit other rows.
+void WriteDatesAs(std::vector<Token>& tokens, const DateLiteral& date_literal);
 
 // An expression of standard functions whose bytes order the text the Spanish way, whatever its
 // case, accents and trailing blanks. It needs no collation of our own, so any tool can write the

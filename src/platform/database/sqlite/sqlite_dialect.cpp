@@ -15,18 +15,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A date as SQL Server reads it, "20200601" or "2020-06-01", with or without a time behind it, as
-// the ISO text that a date column holds here: the time counts no more than it does in the server's
-// date columns. Nothing for a text that the server would not take for a date.
+bool AreDigits(std::string_view text) {
+  return std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+}
+
+// "hh:mm", "hh:mm:ss" or "hh:mm:ss.fff", each part within its range.
+bool IsTimeOfDay(std::string_view text) {
+  const auto part = [&](std::size_t at, int most) {
+    const std::string_view digits = text.substr(at, 2);
+    return digits.size() == 2 && AreDigits(digits) && std::stoi(std::string{digits}) <= most;
+  };
+  if (!part(0, 23) || text.substr(2, 1) != ":" || !part(3, 59)) return false;
+  if (text.size() == 5) return true;
+  if (text[5] != ':' || !part(6, 59)) return false;
+  if (text.size() == 8) return true;
+  return text[8] == '.' && text.size() > 9 && text.size() <= 16 && AreDigits(text.substr(9));
+}
+
+// A date as the server reads it, "20200601" or "2020-06-01", perhaps with a time of day behind a
+// blank or, in the second form, a "T", as the ISO text that a date column holds here: the time
+// counts no more than it does in the server's date columns. Nothing for anything else, since the
+// server refuses whatever would make a text of some other date.
 std::optional<std::string> IsoDateLiteral(const std::string& literal) {
-  const std::string text = Replace(literal.substr(1, literal.size() - 2), "''", "'");
-  std::string digits = text.substr(0, text.find_first_of(" T"));
-  if (digits.size() == 10 && digits[4] == '-' && digits[7] == '-') {
-    digits = digits.substr(0, 4) + digits.substr(5, 2) + digits.substr(8);
-  }
-  if (digits.size() != 8 ||
-      !std::ranges::all_of(digits, [](char each) { return each >= '0' && each <= '9'; })) {
-    return std::nullopt;
+  std::string text = Replace(literal.substr(1, literal.size() - 2), "''", "'");
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  const bool dashed = text.size() >= 10 && text[4] == '-' && text[7] == '-';
+  std::string digits =
+      dashed ? text.substr(0, 4) + text.substr(5, 2) + text.substr(8, 2) : text.substr(0, 8);
+  const std::size_t date_length = dashed ? 10 : 8;
+  const std::string_view rest = std::string_view{text}.substr(std::min(text.size(), date_length));
+  if (digits.size() != 8 || !AreDigits(digits)) return std::nullopt;
+  if (!rest.empty()) {
+    const bool separated = rest.front() == ' ' || (dashed && rest.front() == 'T');
+    if (!separated || !IsTimeOfDay(rest.substr(1))) return std::nullopt;
   }
   const auto number = [&](std::size_t at, std::size_t length) {
     return std::stoi(digits.substr(at, length));
@@ -34,7 +56,7 @@ std::optional<std::string> IsoDateLiteral(const std::string& literal) {
   const std::chrono::year_month_day date{
       std::chrono::year{number(0, 4)}, std::chrono::month(number(4, 2)),
       std::chrono::day(number(6, 2))};
-  if (!date.ok()) return std::nullopt;
+  if (!date.ok() || number(0, 4) == 0) return std::nullopt;  // The server knows no year 0.
   return "'" + digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6) + "'";
 }
 
@@ -63,6 +85,8 @@ std::string SqliteDialect::ListDatabases() const {
 
 Sql SqliteDialect::Translate(std::string_view server_sql) const {
   std::vector<Token> tokens = Tokenize(server_sql);
+  // Before the databases' names give way to the engine's, which the INSERT's table would lose.
+  WriteDatesAs(tokens, IsoDateLiteral);
   Sql sql;
   ReplaceDatabaseReferences(tokens, [&](const std::string& database, const Token& table) {
     if (SameText(database, "MASTER") && table.Is("SYSDATABASES")) return ListDatabases();
@@ -81,7 +105,6 @@ Sql SqliteDialect::Translate(std::string_view server_sql) const {
     sql.other_databases.push_back(ToText(*file));
     return Alias(sql.other_databases.size() - 1) + "." + table.text;
   });
-  WriteDatesAs(tokens, IsoDateLiteral);
   CompareTextsAsServer(tokens, *this);
   sql.text = Untokenize(tokens);
   return sql;
