@@ -209,7 +209,7 @@ QWidget* WindowView::MakeContainer(const Control& control) {
     return box;
   }
 
-  auto* tabs = new QTabWidget{this};
+  QTabWidget* tabs = MakeSheetWidget(this);
   const std::vector<const Control*> shared = ChildrenOf(control);
   for (const Control& tab : control.children) {
     if (tab.kind != ControlKind::Tab) continue;
