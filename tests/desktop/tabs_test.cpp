@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
@@ -22,6 +24,14 @@ void ClickTab(int tab) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
 }
 
+// As a screen reader chooses a tab: through the tab's accessible action.
+void PressTabFromOutside(int tab) {
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(TabBar());
+  QAccessibleInterface* button = bar->child(tab);
+  ASSERT_NE(button, nullptr);
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 bool FocusIsIn(const char* control) {
   const QWidget* widget = QApplication::activeWindow()->findChild<QWidget*>(control);
   const QWidget* focus = QApplication::focusWidget();
@@ -43,14 +53,23 @@ std::string Highlighted() {
   return rows.size() == 1 ? rows.front().data().toString().toStdString() : "";
 }
 
+// For a failure's message: the control with the focus.
+std::string FocusName() {
+  for (const QWidget* each = QApplication::focusWidget(); each != nullptr;
+       each = each->parentWidget()) {
+    if (each->objectName().startsWith('?')) return each->objectName().toStdString();
+  }
+  return "nothing";
+}
+
 struct OrderCase {
   const char* screen;
   int tab;
   Texts first_codes;  // Of the list in that tab's order.
 };
 
-// Whatever chooses a tab sorts the list by it, although Qt hands the focus to the new page, and
-// to its locator, before it tells of the change.
+// A tab chosen by a click or by a screen reader sorts the list as Ctrl+Tab does, although Qt hands
+// the focus to the new page, and to its locator, before it tells of the change.
 TEST_F(Tabs, AClickedTabOrdersTheListAsCtrlTabDoes) {
   AddSampleCompany();
   const std::vector<OrderCase> cases{
@@ -78,13 +97,15 @@ TEST_F(Tabs, AClickedTabOrdersTheListAsCtrlTabDoes) {
     Hit(Qt::Key_Escape);
     ASSERT_TRUE(ended);
 
-    Launch(each.screen);
-    ClickTab(each.tab);
-    EXPECT_EQ(TabBar()->currentIndex(), each.tab);
-    EXPECT_EQ(Rows(), by_key);
-    EXPECT_TRUE(FocusIsIn("?Browse:1"));
-    Hit(Qt::Key_Escape);
-    ASSERT_TRUE(ended);
+    for (const auto choose : {ClickTab, PressTabFromOutside}) {
+      Launch(each.screen);
+      choose(each.tab);
+      EXPECT_EQ(TabBar()->currentIndex(), each.tab);
+      EXPECT_EQ(Rows(), by_key);
+      EXPECT_TRUE(FocusIsIn("?Browse:1"));
+      Hit(Qt::Key_Escape);
+      ASSERT_TRUE(ended);
+    }
   }
 }
 
@@ -139,6 +160,79 @@ TEST_F(Tabs, ARefusedTabLeavesTheBarAndThePageTogether) {
     Hit(Qt::Key_Escape);
     while (!ended && Active() != nullptr) Hit(Qt::Key_Escape);
   }
+}
+
+struct CompanionCase {
+  const char* screen;
+  const char* entry;
+  const char* value;  // Typed into the entry first, so that Tab may leave it.
+  const char* next;   // What Tab reaches from it.
+  const char* opens;  // The title of the window that its button opens.
+};
+
+// The button beside an entry is no stop of Tab: Tab goes on to the next entry, and back. F4 presses
+// the button from the entry, and so does Alt+Down, as they open a drop list.
+TEST_F(Tabs, TabGoesFromEntryToEntryAndF4PressesTheButtonBeside) {
+  AddSampleCompany();
+  const std::vector<CompanionCase> cases{
+      {"CO2:FRMMNDC", "?MNDC:FECHA", "", "?MNDC:TASA", "Calendario"},
+      {"CO2:FRMMNDC", "?MNDC:DESTINO", "EUR", "?OK", "Monedas"},
+      {"CO2:FRMCPC", "?CPC:FECHAINI", "", "?CPC:FECHAFIN", "Calendario"},
+      {"CO2:FRMINC", "?INC:CONCEPTO", "1400", "?INC:REL_SINDICAL", "Consulta de Conceptos"},
+      {"CO2:FRMAPT", "?APT:CONCEPTO", "1400", "?APT:FORMA_PAGO", "Consulta de Conceptos"},
+  };
+  for (const CompanionCase& each : cases) {
+    SCOPED_TRACE(std::string{each.screen} + " " + each.entry);
+    Launch(each.screen);
+    if (Find(each.entry) == nullptr) Hit(Qt::Key_Return);  // The row that the form is opened on.
+    const std::string form = Title();
+    ASSERT_NE(Find(each.entry), nullptr) << form;
+    QTest::mouseClick(Find(each.entry), Qt::LeftButton);
+    Type(each.value);
+    Hit(Qt::Key_Tab);
+    EXPECT_TRUE(FocusIsIn(each.next)) << FocusName();
+    Hit(Qt::Key_Backtab);
+    EXPECT_TRUE(FocusIsIn(each.entry));
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F4, Qt::KeyboardModifiers{}},
+          std::pair{Qt::Key_Down, Qt::KeyboardModifiers{Qt::AltModifier}}}) {
+      Hit(key, modifiers);
+      EXPECT_EQ(Title(), each.opens);
+      Hit(Qt::Key_Escape);
+      EXPECT_EQ(Title(), form);
+    }
+    while (!ended && Active() != nullptr) Hit(Qt::Key_Escape);
+  }
+}
+
+// What is typed after Tab lands in the entry that Tab went to, and Enter saves.
+TEST_F(Tabs, WhatIsTypedAfterTabLandsInTheNextEntry) {
+  AddSampleCompany();
+  Launch("CO2:FRMMNDC");
+  Hit(Qt::Key_Return);
+  ASSERT_TRUE(FocusIsIn("?MNDC:FECHA"));
+  Type("15.07.2031");
+  Hit(Qt::Key_Tab);
+  Type("1,5");
+  Hit(Qt::Key_Tab);
+  Type("2");
+  Hit(Qt::Key_Tab);
+  ASSERT_EQ(Title(), "Registro de la Tasa de Interes");
+  EXPECT_EQ(Find<QLineEdit>("?MNDC:TASA")->text().toStdString(), "1,5000000000");
+  EXPECT_EQ(Find<QLineEdit>("?MNDC:TASAPROY")->text().toStdString(), "2,0000000000");
+  while (!ended && Active() != nullptr) Hit(Qt::Key_Escape);
+
+  Launch("CO2:FRMINC");
+  Type("ZZ");
+  Hit(Qt::Key_Tab);
+  Type("Prueba");
+  QTest::mouseClick(Find("?INC:CONCEPTO"), Qt::LeftButton);
+  Type("1400");
+  Hit(Qt::Key_Tab);
+  Hit(Qt::Key_Return);
+  EXPECT_TRUE(ended);
+  EXPECT_THAT(
+      Query("SELECT INCAPC, CONCEPTO FROM INC WHERE INCAPC = 'ZZ'"), ElementsAre("ZZ|1400"));
 }
 
 }  // namespace

@@ -78,7 +78,6 @@ class SheetView : public ControlView {
     }
   }
 
- private:
   // A tab chosen while the screen was busy, by a screen reader for one, is chosen now.
   bool CatchUp() override {
     if (tabs_->currentIndex() == shown_) return false;

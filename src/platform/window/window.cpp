@@ -28,7 +28,9 @@ bool TakesFocus(const Control& control) {
   if (!Window::InFront(control) || !Window::Enabled(control)) return false;
   switch (control.kind) {
     case ControlKind::Sheet: return std::ranges::count_if(control.children, IsShownTab) > 1;
-    case ControlKind::Button:
+    // The button beside an entry is pressed from the entry, so that Tab goes from entry to entry
+    // and what is typed next lands where the user expects.
+    case ControlKind::Button: return !control.is_companion();
     case ControlKind::List:
     case ControlKind::TextBox: return true;  // Even one that can't be changed must be scrolled.
     default: return control.is_input() && !control.read_only;
