@@ -148,7 +148,7 @@ void WindowManager::TakeKey(KeyCode key, Control& control) {
       return;
     case F4:
       for (Control& companion : control.children) {
-        if (companion.is_companion()) return Press(companion);
+        if (companion.is_companion() && Usable(companion)) return Press(companion);
       }
       return;
     case NextTab:
