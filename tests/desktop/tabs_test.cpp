@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
 
@@ -113,6 +112,7 @@ TEST_F(Tabs, AClickedTabOrdersTheListAsCtrlTabDoes) {
 TEST_F(Tabs, AfterAClickTheLocatorSearchesTheTabsOrder) {
   AddSampleCompany();
   for (const bool by_mouse : {false, true}) {
+    SCOPED_TRACE(by_mouse ? "mouse" : "keyboard");
     Launch("CO2:SLCEMP");
     if (by_mouse) {
       ClickTab(1);
@@ -121,8 +121,8 @@ TEST_F(Tabs, AfterAClickTheLocatorSearchesTheTabsOrder) {
     }
     Type("GARC");
     Hit(Qt::Key_Tab);
-    EXPECT_EQ(Highlighted(), "000021") << by_mouse;
-    EXPECT_EQ(Find<QLineEdit>("?EMP:APELLIDO")->text().toStdString(), "García Gómez") << by_mouse;
+    EXPECT_EQ(Highlighted(), "000021");
+    EXPECT_EQ(Find<QLineEdit>("?EMP:APELLIDO")->text().toStdString(), "García Gómez");
     Hit(Qt::Key_Escape);
   }
 }
