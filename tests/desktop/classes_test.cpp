@@ -30,7 +30,6 @@ TEST_F(ClassScreens, AnAbsenceClassGoesFromTheMenuToItsAuditPair) {
   Hit(Qt::Key_Down);
   Hit(Qt::Key_Return);
   ASSERT_EQ(Title(), "Registro de Clases de Ausencias");
-  Hit(Qt::Key_Tab);  // Past the look-up button.
   Hit(Qt::Key_Return);
   EXPECT_THAT(Rows(), ElementsAre("LN|Sin sueldo|B|S|S|N|1440|D|"));
 
@@ -80,7 +79,6 @@ TEST_F(ClassScreens, NothingMovesWhenARuleShowsAControl) {
 
   QTest::mouseClick(Find("?CMP:CPTO_I"), Qt::LeftButton);
   Type("2210");
-  Hit(Qt::Key_Tab);
   Hit(Qt::Key_Tab);
   Hit(Qt::Key_Down);
   ASSERT_TRUE(Find("?CMP:MONEDAINT")->isVisible());

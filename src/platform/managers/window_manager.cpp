@@ -146,6 +146,11 @@ void WindowManager::TakeKey(KeyCode key, Control& control) {
         BehaviourOf(*focus()).on_focus(*this);
       }
       return;
+    case F4:
+      for (Control& companion : control.children) {
+        if (companion.is_companion() && Usable(companion)) return Press(companion);
+      }
+      return;
     case NextTab:
     case PreviousTab:
       if (Control* sheet = SheetAround(control, *this)) ChooseNext(*sheet, step);

@@ -19,10 +19,37 @@ class BoxView : public ControlView {
   QWidget* widget_;
 };
 
+// Qt's tab widget moves the focus as it changes pages, past the page that it hides and into the one
+// that it shows, before it tells of the change. Told to the screen, that move would choose the tab
+// ahead of the user's choice and without what follows one; the screen might even refuse the move
+// half-way through the change, leaving the bar on one tab and the page of another. So the focus is
+// let go of before the pages change, and the screen's answer to the choice puts it back.
+class SheetWidget : public QTabWidget {
+ public:
+  explicit SheetWidget(QWidget* parent) : QTabWidget{parent} {
+    auto* bar = new QTabBar{this};
+    bar->setObjectName(tabBar()->objectName());
+    bar->setDrawBase(false);
+    // Before the tab widget's own connection, which changes the page.
+    QObject::connect(bar, &QTabBar::currentChanged, this, [this] { LetGoOfFocus(); });
+    setTabBar(bar);
+  }
+  // Pages removed while the widget is destroyed would change the tab.
+  ~SheetWidget() override { QObject::disconnect(tabBar(), nullptr, this, nullptr); }
+
+ private:
+  void LetGoOfFocus() {
+    QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && currentWidget() != nullptr && currentWidget()->isAncestorOf(focus)) {
+      focus->clearFocus();
+    }
+  }
+};
+
 class SheetView : public ControlView {
  public:
   SheetView(QTabWidget* tabs, QWidget* common, const EventSink& send)
-      : tabs_{tabs}, common_{common} {
+      : tabs_{tabs}, common_{common}, send_{send} {
     tabs_->setUsesScrollButtons(false);
     tabs_->tabBar()->setFocusPolicy(Qt::TabFocus);
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [send](int index) {
@@ -43,6 +70,7 @@ class SheetView : public ControlView {
         tabs_->setTabVisible(i, Window::Visible(tab));
     }
     tabs_->setCurrentIndex(sheet.choice);
+    shown_ = sheet.choice;
     QWidget* page = tabs_->currentWidget();
     if (common_ != nullptr && common_->parentWidget() != page) {
       static_cast<QBoxLayout*>(page->layout())->addWidget(common_, 1);
@@ -50,12 +78,23 @@ class SheetView : public ControlView {
     }
   }
 
+  // A tab chosen while the screen was busy, by a screen reader for one, is chosen now.
+  bool CatchUp() override {
+    if (tabs_->currentIndex() == shown_) return false;
+    send_({.kind = Event::Kind::Chosen, .number = tabs_->currentIndex()});
+    return true;
+  }
+
  private:
   QTabWidget* tabs_;
   QWidget* common_;
+  EventSink send_;
+  int shown_ = -1;
 };
 
 }  // namespace
+
+QTabWidget* MakeSheetWidget(QWidget* parent) { return new SheetWidget{parent}; }
 
 std::unique_ptr<ControlView> MakeBoxView(QWidget* box) { return std::make_unique<BoxView>(box); }
 

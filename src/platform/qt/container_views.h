@@ -7,6 +7,8 @@
 
 namespace nomina {
 
+// The tab widget of a sheet. Changing its page leaves the focus to the screen.
+QTabWidget* MakeSheetWidget(QWidget* parent);
 // A stack, or a group in its QGroupBox.
 std::unique_ptr<ControlView> MakeBoxView(QWidget* box);
 // `common`, if any, holds the children that are no tabs; it moves to whichever tab is in front.

@@ -351,7 +351,7 @@ class ButtonView : public ViewOf<QPushButton> {
   ButtonView(const Control& control, QWidget* parent, const EventSink& send) : ViewOf{parent} {
     widget_->setIcon(IconOf(control.icon));
     widget_->setAutoDefault(false);
-    if (!control.parent->is_container()) widget_->setFixedWidth(30);  // It belongs to an entry.
+    if (control.is_companion()) widget_->setFixedWidth(30);
     if (control.icon == Icon::Export) widget_->setCursor(Qt::PointingHandCursor);
     QObject::connect(widget_, &QPushButton::clicked, [send] { send({Event::Kind::Pressed}); });
   }

@@ -209,7 +209,7 @@ QWidget* WindowView::MakeContainer(const Control& control) {
     return box;
   }
 
-  auto* tabs = new QTabWidget{this};
+  QTabWidget* tabs = MakeSheetWidget(this);
   const std::vector<const Control*> shared = ChildrenOf(control);
   for (const Control& tab : control.children) {
     if (tab.kind != ControlKind::Tab) continue;
@@ -229,7 +229,8 @@ QWidget* WindowView::MakeContainer(const Control& control) {
 void WindowView::Register(const Control& control, std::unique_ptr<ControlView> view) {
   QWidget* widget = view->widget();
   widget->setObjectName(Qs(control.name));
-  widget->setToolTip(Qs(control.tip));
+  // The button beside an entry is no stop of Tab, so its tip tells the key that presses it.
+  widget->setToolTip(Qs(control.is_companion() ? control.tip + " (F4)" : control.tip));
   // A click asks the screen for the focus; only the screen's answer moves it.
   if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(Qt::TabFocus);
   Part& part = parts_[static_cast<std::size_t>(control.id)];

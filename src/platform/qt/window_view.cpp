@@ -56,7 +56,10 @@ KeyCode ControlKey(const QKeyEvent& key, ControlKind kind, bool read_only) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return unless(kind == TextBox && !read_only, KeyCode::Enter);
     case Qt::Key_Up: return unless(moves_within, KeyCode::Up);
-    case Qt::Key_Down: return unless(moves_within, KeyCode::Down);
+    case Qt::Key_Down:
+      if (key.modifiers().testFlag(Qt::AltModifier) && (kind == Entry || kind == Spin))
+        return KeyCode::F4;
+      return unless(moves_within, KeyCode::Down);
     case Qt::Key_PageUp: return unless(moves_within, KeyCode::PageUp);
     case Qt::Key_PageDown: return unless(moves_within, KeyCode::PageDown);
     case Qt::Key_Left: return unless(has_cursor || kind == List, KeyCode::Left);
@@ -67,6 +70,8 @@ KeyCode ControlKey(const QKeyEvent& key, ControlKind kind, bool read_only) {
     case Qt::Key_F6:
       return key.modifiers().testFlag(Qt::ShiftModifier) ? KeyCode::ShiftF6 : KeyCode::F6;
     case Qt::Key_F7: return KeyCode::F7;
+    case Qt::Key_F4:  // Alt+F4 is left to the window system, which closes windows with it.
+      return unless(kind == DropList || key.modifiers().testFlag(Qt::AltModifier), KeyCode::F4);
     case Qt::Key_Delete: return unless(has_cursor, KeyCode::Delete);
     default: return KeyCode::None;
   }
@@ -112,11 +117,9 @@ void WindowView::ShowControl(const Control& control, const Window& window) {
   SetShown(widget, visible, !Collapses(control));
   widget.setEnabled(Window::Enabled(control) && (control.is_typed() || !control.read_only));
 
-  const bool belongs_to_entry =
-      control.kind == ControlKind::Button && !control.parent->is_container();
   const QString name =
       Qs(!control.accessible_name.empty() ? control.accessible_name
-         : belongs_to_entry               ? control.tip
+         : control.is_companion()         ? control.tip
                                           : control.prompt);
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
   // The tip is also what assistive technology describes it by, and some follow what it holds.

@@ -79,6 +79,10 @@ struct Control {
   bool is_container() const { return kind <= ControlKind::Tab; }
   bool is_typed() const { return kind >= ControlKind::Entry && kind <= ControlKind::TextBox; }
   bool is_input() const { return kind >= ControlKind::Entry && kind <= ControlKind::Calendar; }
+  // A button beside an entry, such as a look-up's "..." or a date's calendar.
+  bool is_companion() const {
+    return kind == ControlKind::Button && parent != nullptr && !parent->is_container();
+  }
 
   ControlKind kind = ControlKind::Stack;
   std::string name;  // "?TMT:MOTIVO"

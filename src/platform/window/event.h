@@ -25,6 +25,7 @@ enum class KeyCode {
   F6,
   ShiftF6,
   F7,
+  F4,             // Presses the button beside the entry, as it opens a drop list; so does Alt+Down.
   History = 734,  // Ctrl and the quote key.
   AltF11 = 1146,
   AltF12 = 1147,

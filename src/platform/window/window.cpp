@@ -126,7 +126,9 @@ void Window::MoveFocus(int step) {
   for (int tried = 0; tried < count && focus_ == nullptr; ++tried) {
     id = (id + step + count) % count;
     Control* candidate = controls_[static_cast<std::size_t>(id)];
-    if (TakesFocus(*candidate)) focus_ = candidate;
+    // The button beside an entry is pressed from the entry, so that Tab goes from entry to entry
+    // and what is typed next lands where the user expects. A screen reader may still focus it.
+    if (TakesFocus(*candidate) && !candidate->is_companion()) focus_ = candidate;
   }
 }
 

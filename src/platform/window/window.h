@@ -62,7 +62,8 @@ class Window {
   // Brings the control's tab forward.
   void Focus(Control& control);
   void Focus(const ControlName& control) { Focus((*this)[control]); }
-  // To the next or previous control that the user can work, in window order.
+  // To the next or previous control that the user can work, in window order, past the buttons
+  // beside entries.
   void MoveFocus(int step);
 
   std::string name;  // The screen's security name, if it is one.

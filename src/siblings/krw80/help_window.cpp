@@ -22,6 +22,8 @@ constexpr const char* kSortKeys =
 constexpr const char* kFormKeys =
     "  Intro: acepta\n"
     "  Ctrl+' : repite en el campo el valor del último registro guardado\n";
+constexpr const char* kCompanionKeys =
+    "  F4, Alt+Flecha abajo: pulsan el botón junto al campo: «...» busca, «C» abre el calendario\n";
 constexpr const char* kCommonKeys =
     "  Tab, Mayús+Tab: pasan al control siguiente o al anterior\n"
     "  Ctrl+Tab: cambia de pestaña\n"
@@ -45,8 +47,10 @@ std::string Describe(const Window& window) {
   std::string fields;
   std::string lists;
   bool sortable = false;
+  bool has_companions = false;
   for (const Control* control : window.controls()) {
     if (!Window::Visible(*control)) continue;
+    has_companions = has_companions || control->is_companion();
     if (control->is_input()) fields += Explanation(*control);
     if (control->kind != ControlKind::List) continue;
     sortable = sortable || control->page.sortable;
@@ -56,7 +60,8 @@ std::string Describe(const Window& window) {
   }
   return window.title + "\n" + (lists.empty() ? "" : "\nColumnas\n" + lists) +
          (fields.empty() ? "" : "\nCampos\n" + fields) + "\nTeclas\n" +
-         (lists.empty() ? kFormKeys : kListKeys) + (sortable ? kSortKeys : "") + kCommonKeys;
+         (lists.empty() ? kFormKeys : kListKeys) + (sortable ? kSortKeys : "") +
+         (has_companions ? kCompanionKeys : "") + kCommonKeys;
 }
 
 }  // namespace
