@@ -8,6 +8,8 @@ namespace nomina {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
@@ -109,15 +111,19 @@ TEST_F(Export, EveryFormatKeepsEveryLetterThatTheListShows) {
   }
 }
 
-// Each cell of a table in rich text must hold its value on one line, on a page that a printer
-// takes.
+// Each cell of a table in rich text must hold its whole value on one line, on a page that a
+// printer takes: the value as the file holds it, not as the list shows it, and on any page.
 TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
-  AddEmployees({EMP::DOCTO_IDENT, EMP::DPTO, EMP::AREA},
-               {{"001", "Pérez Muñoz", "Ana María", "79.123.456", "PROD", "ADMINISTRACION"},
-                {"002", "Ñañez", "Óscar", "", "MANT", "W"}});
+  const std::string long_surname = "Villavicencio de las Santísima Rosa";  // 35 letters.
+  std::vector<Row> rows{{"001", "Pérez Muñoz", "Ana María", "79.123.456", "PROD", "ADMINISTRADOR"},
+                        {"002", "Ñañez", "Óscar", "", "MANT", "W"}};
+  for (int i = 3; i <= 150; ++i) rows.push_back({ZeroPad(i, 3), "Pérez", "Ana", "", "", ""});
+  rows.back()[1] = long_surname;
+  AddEmployees({EMP::DOCTO_IDENT, EMP::DPTO, EMP::OFICIO}, rows);
   OpenLookup(CO2::SLCEMP);
+  ASSERT_THAT(user.Rows(), Not(Contains(HasSubstr(long_surname))));
   StartExport("WORD", exports / "lista");
-  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 2"));
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 150"));
   const std::string rtf = ContentOf(exports / "lista.rtf");
   EXPECT_THAT(rtf, HasSubstr("\\landscape\\paperw15840\\paperh12240\\margl567\\margr567"));
   constexpr int kLine = 15840 - 2 * 567;
@@ -125,10 +131,12 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
   const std::regex row{
       R"(\\trowd\\trgaph(\d+)(\\trhdr)?((?:\\clbrdrb\\brdrs\\brdrw5\\cellx\d+)+)(.*)\\row)"};
   const std::regex edge{R"(\\cellx(\d+))"};
-  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\{\\fs(\d+) (?:\\b )?(.*?)\}\\cell)"};
+  // The size belongs to the paragraph, so that an empty cell's mark is as small as the letters.
+  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\\fs(\d+) (?:\{\\b (.*?)\}|([^{}]*?))\\cell)"};
   const std::regex letter{R"(\\'[0-9a-f]{2}|\{\\u-?\d+ \?\})"};
-  int tables = 0;
-  int cells = 0;
+  int data_rows = 0;
+  int data_cells = 0;
+  Texts longest_cells;
   for (auto line = std::sregex_iterator{rtf.begin(), rtf.end(), row};
        line != std::sregex_iterator{}; ++line) {
     const std::smatch& found = *line;
@@ -144,21 +152,29 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
     std::size_t place = 1;
     for (auto each = std::sregex_iterator{contents.begin(), contents.end(), cell};
          each != std::sregex_iterator{}; ++each, ++place) {
-      const std::string text = std::regex_replace((*each)[2].str(), letter, "x");
+      const std::string text =
+          std::regex_replace((*each)[(*each)[2].matched ? 2 : 3].str(), letter, "x");
       if (found[2].matched && place == 1) {
         EXPECT_EQ(text, "Empleado");
       }
       ASSERT_LT(place, right.size());
       const int room = right[place] - right[place - 1] - 2 * gap;
       EXPECT_GE(room, static_cast<int>(Length(text)) * 6 * std::stoi((*each)[1])) << text;
-      ++cells;
+      if (!found[2].matched) {
+        longest_cells.push_back(text);
+        ++data_cells;
+      }
     }
     EXPECT_EQ(place, right.size());
-    if (found[2].matched) ++tables;
+    if (!found[2].matched) ++data_rows;
   }
-  // The 25 columns of the list don't go across one page.
+  // The 25 columns of the list don't go across one page: each row goes on in every table.
+  const int tables = data_rows / 150;
   EXPECT_GE(tables, 2);
-  EXPECT_EQ(cells, 3 * (25 + tables - 1));
+  EXPECT_EQ(data_rows, 150 * tables);
+  EXPECT_EQ(data_cells, 150 * (25 + tables - 1));
+  EXPECT_THAT(
+      longest_cells, IsSupersetOf({"ADMINISTRADOR", "Villavicencio de las Santxsima Rosa"}));
 }
 
 TEST_F(Export, ATextIsMarkedOnlyWhenASpreadsheetWouldRunIt) {

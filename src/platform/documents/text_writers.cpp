@@ -1,9 +1,11 @@
 // The formats that are text: separated values, HTML, XML and rich text.
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <utility>
 
 #include "platform/documents/writers.h"
+#include "platform/values/path.h"
 #include "platform/values/text.h"
 
 namespace nomina {
@@ -117,15 +119,74 @@ class Xml final : public StreamWriter {
 };
 
 // Tables on landscape letter pages, their headings repeated on each. The letters are of a fixed
-// width, so that each column is as wide as its usual values. Columns that don't fit across a page
-// go on in a table of their own, beside the first column again, as in the printout; each row of it
-// is then held until a page of them is complete.
+// width, so that each column is as wide as its longest value in the file. That is known only once
+// every row is in, so the rows wait in a file beside the document until then. Columns that don't
+// fit across a page go on in a table of their own, beside the first column again, as in the
+// printout.
 class RichText final : public StreamWriter {
  public:
-  RichText(const fs::path& file, const DocumentLayout& layout) : StreamWriter{file, layout} {
+  RichText(const fs::path& file, const DocumentLayout& layout)
+      : StreamWriter{file, layout}, spool_{file} {
+    for (const DocumentColumn& column : layout.columns) longest_.push_back(Length(column.heading));
+  }
+
+  void Write(const Row& row) override {
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const std::string text = layout_.columns[i].Text(row[i]);
+      longest_[i] = std::max(longest_[i], Length(text));
+      // A cell holds no control character, so a tab ends it and a new line ends the row.
+      line += Literal(text) + (i + 1 < row.size() ? "\t" : "\n");
+    }
+    spool_.Put(line);
+  }
+
+ private:
+  using Cells = std::vector<std::string>;
+  struct Table {
+    Band columns;
+    std::string start;    // Of each of its rows.
+    std::string edges;    // Where each cell of a row ends.
+    std::string letters;  // What sets the size of its letters.
+  };
+
+  // The rows as they come, each a line of cells in rich text; gone with the writer.
+  class Spool {
+   public:
+    explicit Spool(const fs::path& beside)
+        : path_{DraftBeside(beside)}, file_{path_, std::ios::binary} {
+      if (!file_) throw DocumentError{kWriteFailure};
+    }
+    Spool(const Spool&) = delete;
+    ~Spool() {
+      file_.close();
+      std::error_code gone_already;
+      fs::remove(path_, gone_already);
+    }
+
+    void Put(const std::string& line) {
+      if (!(file_ << line)) throw DocumentError{kWriteFailure};
+    }
+    // Calls `take` with each row in the order they came.
+    template <class Take>
+    void ReadBack(Take take) {
+      file_.close();
+      if (!file_) throw DocumentError{kWriteFailure};
+      std::ifstream rows{path_, std::ios::binary};
+      for (std::string line; std::getline(rows, line);) take(Split(line, '\t'));
+      if (rows.bad()) throw DocumentError{kWriteFailure};
+    }
+
+   private:
+    fs::path path_;
+    std::ofstream file_;
+  };
+
+  static constexpr std::size_t kRowsPerPage = 40;
+
+  void LayTables() {
     // In twentieths of a point; the font sizes in halves of a point.
     constexpr std::size_t kPageWidth = 15840;
-    constexpr std::size_t kPageHeight = 12240;
     constexpr std::size_t kMargin = 567;
     constexpr std::size_t kLine = kPageWidth - 2 * kMargin;
     constexpr std::size_t kUsualSize = 16;
@@ -136,9 +197,7 @@ class RichText final : public StreamWriter {
     const auto letter_of = [](std::size_t size) { return 6 * size + 1; };
 
     std::vector<std::size_t> letters;  // Of each column, with one for the space between columns.
-    for (const DocumentColumn& column : layout.columns) {
-      letters.push_back(std::max(column.width, Length(column.heading)) + 1);
-    }
+    for (const std::size_t longest : longest_) letters.push_back(longest + 1);
     for (Band& columns : BandsOf(letters, kLine / letter_of(kSmallSize), 0)) {
       std::size_t across = 0;
       for (const std::size_t i : columns) across += letters[i];
@@ -152,65 +211,38 @@ class RichText final : public StreamWriter {
         edge += letters[i] * letter;
         table.edges += R"(\clbrdrb\brdrs\brdrw5\cellx)" + std::to_string(edge);
       }
-      table.letters = R"(\fs)" + std::to_string(size) + " ";
+      table.letters = R"(\fs)" + std::to_string(size);
       table.columns = std::move(columns);
     }
-
-    Put(R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fmodern\fcharset0 Courier New;})");
-    Put(R"({\f1\fswiss\fcharset0 Arial;}}\landscape\paperw)" + std::to_string(kPageWidth) +
-        R"(\paperh)" + std::to_string(kPageHeight));
-    for (const char* side : {"l", "r", "t", "b"}) {
-      Put(R"(\marg)" + (side + std::to_string(kMargin)));
-    }
-    Put("\n\\pard\\sa120{\\f1\\b\\fs24 " + Literal(layout.title) + "}\\par\n");
-    if (tables_.size() == 1) PutHeadings(tables_.front());
   }
-
-  void Write(const Row& row) override {
-    Cells& cells = rows_.emplace_back();
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      cells.push_back(Literal(layout_.columns[i].Text(row[i])));
-    }
-    if (tables_.size() == 1 || rows_.size() == kRowsPerPage) PutRows();
-  }
-
- private:
-  using Cells = std::vector<std::string>;
-  struct Table {
-    Band columns;
-    std::string start;    // Of each of its rows.
-    std::string edges;    // Where each cell of a row ends.
-    std::string letters;  // What sets the size of its letters.
-  };
-
-  static constexpr std::size_t kRowsPerPage = 40;
 
   void PutHeadings(const Table& table) {
     std::string line = table.start + R"(\trhdr)" + table.edges;
     for (const std::size_t i : table.columns) {
-      line += Cell(table, i, "\\b " + Literal(layout_.columns[i].heading));
+      line += Cell(table, i, "{\\b " + Literal(layout_.columns[i].heading) + "}");
     }
     Put(line + "\\row\n");
   }
 
-  void PutRows() {
+  void PutRows(const std::vector<Cells>& rows) {
     for (const Table& table : tables_) {
       if (tables_.size() > 1) {
         if (std::exchange(pages_, pages_ + 1) > 0) Put("\\pard\\page\n");
         PutHeadings(table);
       }
-      for (const Cells& cells : rows_) {
+      for (const Cells& cells : rows) {
         std::string line = table.start + table.edges;
-        for (const std::size_t i : table.columns) line += Cell(table, i, cells[i]);
+        for (const std::size_t i : table.columns) line += Cell(table, i, cells.at(i));
         Put(line + "\\row\n");
       }
     }
-    rows_.clear();
   }
 
+  // The size is set outside the cell's text, for its paragraph mark too: an empty cell would
+  // otherwise be as tall as the usual size, and its row with it.
   std::string Cell(const Table& table, std::size_t column, const std::string& content) const {
-    return (layout_.columns[column].numeric() ? R"(\pard\intbl\qr{)" : R"(\pard\intbl{)") +
-           table.letters + content + "}\\cell";
+    return (layout_.columns[column].numeric() ? R"(\pard\intbl\qr)" : R"(\pard\intbl)") +
+           table.letters + " " + content + "\\cell";
   }
 
   // A letter that Windows-1252 lacks goes as its UTF-16 units, each in a group of its own with a
@@ -236,12 +268,34 @@ class RichText final : public StreamWriter {
   }
 
   void End() override {
-    if (!rows_.empty() || pages_ == 0) PutRows();
+    constexpr std::size_t kPageWidth = 15840;
+    constexpr std::size_t kPageHeight = 12240;
+    constexpr std::size_t kMargin = 567;
+    LayTables();
+    Put(R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fmodern\fcharset0 Courier New;})");
+    Put(R"({\f1\fswiss\fcharset0 Arial;}}\landscape\paperw)" + std::to_string(kPageWidth) +
+        R"(\paperh)" + std::to_string(kPageHeight));
+    for (const char* side : {"l", "r", "t", "b"}) {
+      Put(R"(\marg)" + (side + std::to_string(kMargin)));
+    }
+    Put("\n\\pard\\sa120{\\f1\\b\\fs24 " + Literal(layout_.title) + "}\\par\n");
+    if (tables_.size() == 1) PutHeadings(tables_.front());
+
+    // One table goes on by itself from page to page; of several, each takes a page of rows in turn.
+    const std::size_t held = tables_.size() == 1 ? 1 : kRowsPerPage;
+    std::vector<Cells> rows;
+    spool_.ReadBack([&](Cells cells) {
+      cells.resize(layout_.columns.size());
+      rows.push_back(std::move(cells));
+      if (rows.size() == held) PutRows(std::exchange(rows, {}));
+    });
+    if (!rows.empty() || pages_ == 0) PutRows(rows);
     Put("\\pard\\par}\n");
   }
 
+  Spool spool_;
+  std::vector<std::size_t> longest_;  // Of each column, in letters.
   std::vector<Table> tables_;
-  std::vector<Cells> rows_;  // Those not yet written.
   std::size_t pages_ = 0;
 };
 
