@@ -1,8 +1,10 @@
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 #include "employee_lookups/lookup_fixture.h"
+#include "support/offscreen_qt.h"
 
 namespace nomina {
 namespace {
@@ -15,6 +17,8 @@ using testing::UnorderedElementsAre;
 
 class Export : public LookupTest {
  protected:
+  static void SetUpTestSuite() { StartOffscreenQt(); }
+
   static void AddMany(int count) {
     std::vector<Row> rows;
     for (int i = 0; i < count; ++i) rows.push_back({ZeroPad(i, 4), "Pérez"});
@@ -90,10 +94,10 @@ TEST_F(Export, EachFormatReadsBackWithNoCellTurnedIntoMarkupOrAFormula) {
 }
 
 TEST_F(Export, EveryFormatKeepsEveryLetterThatTheListShows) {
-  const std::string name = "Nguyễn Łukasz Dvořák Ωμέγα";
+  const std::string name = "Nguyễn 中文 Łukasz Dvořák Ωμέγα";
   // As another program may have written them: a record of this one holds only Windows-1252.
   AddEmployees({}, {{"001", "Pérez", "Ana"}});
-  Query("UPDATE EMP SET APELLIDO = 'Nguyễn Łukasz', NOMBRE = 'Dvořák Ωμέγα'");
+  Query("UPDATE EMP SET APELLIDO = 'Nguyễn 中文 Łukasz', NOMBRE = 'Dvořák Ωμέγα'");
   OpenLookup(CO2::SLCEMP);
   ASSERT_THAT(user.Rows(), ElementsAre(HasSubstr(name)));
   for (const auto& [format, file, reader] : std::vector<std::array<std::string, 3>>{
@@ -109,6 +113,36 @@ TEST_F(Export, EveryFormatKeepsEveryLetterThatTheListShows) {
     FinishExport();
     EXPECT_THAT(ReadBy(reader, exports / file), HasSubstr(name));
   }
+  // The printout carries its letters in the fonts that drew them: a reader with none of those
+  // fonts shows them alike. The first lines are headings.
+  const Texts fonts = Split(ReadBy("pdffonts {}", exports / "lista.pdf"), '\n');
+  ASSERT_GE(fonts.size(), 4);
+  for (std::size_t i = 2; i + 1 < fonts.size(); ++i) {
+    EXPECT_THAT(fonts[i], testing::ContainsRegex(" yes +(yes|no) +yes ")) << "embedded, mapped";
+  }
+}
+
+// The printout's columns are set by places of the fixed-width font, which a letter drawn in
+// another font, or one that takes two bytes, must not shift.
+TEST_F(Export, ThePrintoutKeepsItsColumnsWhateverLettersTheCellsHold) {
+  AddEmployees({EMP::DOCTO_IDENT}, {{"001", "Ortiz", "Ana", "111"},
+                                    {"002", "Ñañez Muñoz", "Óscar", "222"},
+                                    {"003", "Pérez", "Ana", "333"}});
+  Query("UPDATE EMP SET APELLIDO = 'Nguyễn 中文', NOMBRE = 'Dvořák' WHERE EMPLEADO = '003'");
+  OpenLookup(CO2::SLCEMP);
+  StartExport("PRT", exports / "lista");
+  FinishExport();
+  const std::string words = ReadBy("pdftotext -bbox -f 1 -l 1 {} -", exports / "lista.pdf");
+  const std::regex word{R"RE(<word xMin="([0-9.]+)"[^>]*>([^<]*)</word>)RE"};
+  std::map<std::string, double> left_of;
+  for (auto each = std::sregex_iterator{words.begin(), words.end(), word};
+       each != std::sregex_iterator{}; ++each) {
+    left_of[(*each)[2]] = std::stod((*each)[1]);
+  }
+  ASSERT_THAT(left_of, Contains(testing::Key("中文")));
+  EXPECT_NEAR(left_of["111"], left_of["222"], 0.01);
+  EXPECT_NEAR(left_of["111"], left_of["333"], 0.01);
+  EXPECT_NEAR(left_of["Ortiz"], left_of["Nguyễn"], 0.01);
 }
 
 // Each cell of a table in rich text must hold its whole value on one line, on a page that a

@@ -9,6 +9,7 @@
 #include "employee_lookups/lookup_fixture.h"
 #include "host/program.h"
 #include "siblings/kd80/catalogs.h"
+#include "support/offscreen_qt.h"
 
 namespace nomina {
 namespace {
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 
 class FileSizeLimit : public LookupTest {
  protected:
+  static void SetUpTestSuite() { StartOffscreenQt(); }
+
   void SetUp() override {
     // On a server the database is written there, and the child would share the connection.
     if (on_server) GTEST_SKIP() << "only on a desk's own database";

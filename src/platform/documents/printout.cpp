@@ -1,264 +1,226 @@
-// A PDF in a fixed-width font that it embeds, with a second font for the letters that the first
-// lacks, drawn as wide as the others. Columns that don't fit across a page go on in the next,
-// beside the first column again; nothing is cut.
-#include <zlib.h>
-
+// A PDF that Qt draws as it draws the screen: in the fixed-width font, and each letter that it
+// lacks in the font that the screen falls back to for it. Qt embeds what the pages show of each
+// font, with what letter each glyph is, so a reader finds every letter again. Columns that don't
+// fit across a page go on in the next, beside the first column again; nothing is cut.
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <QString>
 #include <algorithm>
-#include <map>
-#include <set>
+#include <bitset>
+#include <cmath>
+#include <optional>
 
-#include "platform/documents/true_type.h"
 #include "platform/documents/writers.h"
+#include "platform/values/path.h"
 #include "platform/values/text.h"
 
 namespace nomina {
 namespace {
 
 // A letter page, landscape, in points.
-constexpr int kPageWidth = 792;
-constexpr int kPageHeight = 612;
-constexpr int kMargin = 36;
-constexpr int kLeading = 10;
+constexpr double kPageWidth = 792;
+constexpr double kMargin = 36;
+constexpr double kLeading = 10;
+constexpr double kSize = 7;
+constexpr double kTitleSize = 9;
 constexpr std::size_t kRowsPerPage = 50;
-constexpr std::size_t kCharactersPerLine = 171;  // At 7 points, each 0.6 of that wide.
-constexpr std::size_t kLongestLine = 190;        // With the letters a little narrower.
-constexpr std::size_t kGap = 2;
+constexpr double kNarrowest = 0.9;  // Of its letters, for a page to take more columns.
+constexpr std::size_t kGap = 2;     // Letters between columns.
+// Ten dots to the point: Qt lays out the letters in whole dots.
+constexpr int kResolution = 720;
+constexpr double kDot = kResolution / 72.0;
 
-// The objects that every page refers to; those of the pages follow.
-constexpr std::size_t kCatalog = 1;
-constexpr std::size_t kPageTree = 2;
-constexpr std::size_t kFonts = 3;
-
-std::string Reference(std::size_t object) { return std::to_string(object) + " 0 R"; }
-
-// Four hexadecimal digits.
-std::string Hex4(unsigned number) {
-  constexpr std::string_view kHex = "0123456789ABCDEF";
-  std::string digits;
-  for (int shift = 12; shift >= 0; shift -= 4) digits += kHex[number >> shift & 0xF];
-  return digits;
+QString Qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::u32string Letters(std::string_view text) {
-  std::u32string letters;
-  const std::u16string units = ToUtf16(text);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const bool is_pair =
-        (units[i] & 0xFC00) == 0xD800 && i + 1 < units.size() && (units[i + 1] & 0xFC00) == 0xDC00;
-    letters +=
-        is_pair
-            ? static_cast<char32_t>(0x10000 + ((units[i] - 0xD800) << 10) + (units[i + 1] - 0xDC00))
-            : static_cast<char32_t>(units[i]);
-    i += is_pair ? 1 : 0;
-  }
-  return letters;
-}
+// Among the Latin letters, those that the fixed-width font has are as wide as one another.
+constexpr char16_t kLatinEnd = 0x180;
+using Letters = std::bitset<kLatinEnd>;
 
-// An embedded font, and which of its glyphs the pages show for which letters.
-struct UsedFont {
-  const TrueTypeFont& font;
-  std::string name;  // In the pages' resources.
-  std::map<Glyph, char32_t> glyphs{};
+// A cell as the page shows it.
+struct Cell {
+  std::string text;
+  std::size_t letters = 0;  // The places that it takes on a line.
+  bool even = true;         // Only evenly wide letters, of the fixed-width font itself.
 };
 
-class Printout final : public StreamWriter {
+class Printout final : public DocumentWriter {
  public:
-  Printout(const std::filesystem::path& file, const DocumentLayout& layout)
-      : StreamWriter{file, layout} {
-    for (const DocumentColumn& column : layout.columns) {
-      headings_.push_back(column.heading);
-      widths_.push_back(std::max(column.width, Length(column.heading)));
+  Printout(const std::filesystem::path& file, const DocumentLayout& layout) : layout_{layout} {
+    if (qGuiApp == nullptr) throw DocumentError{"Para imprimir hace falta el escritorio."};
+    file_.setFileName(Qs(ToText(file)));
+    if (!file_.open(QIODevice::WriteOnly)) throw DocumentError{kWriteFailure};
+    writer_.emplace(&file_);
+    writer_->setResolution(kResolution);
+    writer_->setTitle(Qs(layout.title));
+    writer_->setPageLayout(QPageLayout{QPageSize{QPageSize::Letter}, QPageLayout::Landscape, {}});
+
+    plain_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    plain_.setStyleHint(QFont::Monospace);
+    plain_.setFixedPitch(true);
+    plain_.setKerning(false);
+    plain_.setPointSizeF(kSize);
+    bold_ = plain_;
+    bold_.setBold(true);
+    title_ = bold_;
+    title_.setPointSizeF(kTitleSize);
+    metrics_.emplace(plain_, &*writer_);
+    letter_ = metrics_->horizontalAdvance(QLatin1Char{'0'});
+    // A raw font is sized for the screen; the page has dots of its own.
+    plain_glyphs_ = QRawFont::fromFont(plain_);
+    plain_glyphs_.setPixelSize(kSize * kDot);
+    bold_glyphs_ = QRawFont::fromFont(bold_);
+    bold_glyphs_.setPixelSize(kSize * kDot);
+    for (char16_t letter = ' '; letter < kLatinEnd; ++letter) {
+      const QString one{QChar{letter}};
+      const QList<quint32> glyph = plain_glyphs_.glyphIndexesForString(one);
+      even_[letter] = glyph.size() == 1 && glyph.front() != 0 &&
+                      std::abs(metrics_->horizontalAdvance(one) - letter_) < 0.01;
     }
-    Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-    PutObject(kCatalog, "<</Type/Catalog/Pages " + Reference(kPageTree) + ">>");
-    offsets_.resize(kFonts);  // The page tree and the fonts come at the end.
+    letters_per_line_ = static_cast<std::size_t>((kPageWidth - 2 * kMargin) * kDot / letter_);
+
+    if (!painter_.begin(&*writer_)) throw DocumentError{kWriteFailure};
+    for (const DocumentColumn& column : layout.columns) {
+      headings_.push_back(CellOf(column.heading));
+      widths_.push_back(std::max(column.width, headings_.back().letters));
+    }
   }
 
   void Write(const Row& row) override {
-    Cells& cells = rows_.emplace_back();
+    std::vector<Cell>& cells = rows_.emplace_back();
     for (std::size_t i = 0; i < row.size(); ++i) {
-      cells.push_back(layout_.columns[i].Text(row[i]));
-      widths_[i] = std::max(widths_[i], Length(cells.back()));
+      cells.push_back(CellOf(layout_.columns[i].Text(row[i])));
+      widths_[i] = std::max(widths_[i], cells.back().letters);
     }
     if (rows_.size() == kRowsPerPage) PutRows();
   }
 
+  void Finish() override {
+    if (!rows_.empty() || pages_ == 0) PutRows();
+    if (!painter_.end()) throw DocumentError{kWriteFailure};
+    writer_.reset();
+    file_.close();
+    if (file_.error() != QFileDevice::NoError) throw DocumentError{kWriteFailure};
+  }
+
  private:
-  using Cells = std::vector<std::string>;
+  bool AllEvenlyWide(std::string_view text) const {
+    return std::ranges::all_of(
+        ToUtf16(text), [&](char16_t unit) { return unit < kLatinEnd && even_[unit]; });
+  }
+
+  Cell CellOf(std::string text) const {
+    if (AllEvenlyWide(text)) {
+      const std::size_t letters = Length(text);
+      return {std::move(text), letters, true};
+    }
+    const double wide = metrics_->horizontalAdvance(Qs(text));
+    return {std::move(text), static_cast<std::size_t>(std::ceil(wide / letter_ - 0.01)), false};
+  }
 
   void PutRows() {
-    for (const Band& band : BandsOf(widths_, kLongestLine, kGap)) PutPage(band);
+    const auto longest =
+        static_cast<std::size_t>(static_cast<double>(letters_per_line_) / kNarrowest);
+    for (const Band& band : BandsOf(widths_, longest, kGap)) PutPage(band);
     rows_.clear();
-  }
-
-  std::size_t WidthOf(const Band& band) const { return Length(LineOf(headings_, band)); }
-
-  std::string LineOf(const Cells& cells, const Band& band) const {
-    std::string line;
-    for (const std::size_t i : band) {
-      const std::string filler(widths_[i] - Length(cells[i]), ' ');
-      if (i > 0) line.append(kGap, ' ');
-      line += layout_.columns[i].numeric() ? filler + cells[i] : cells[i] + filler;
-    }
-    return line;
-  }
-
-  // Shows the text on the next line, each letter in the first font that has it.
-  std::string Shown(std::string_view text, int size) {
-    std::string shown = "T*";
-    const UsedFont* last = nullptr;
-    for (const char32_t letter : Letters(Clip(text))) {
-      UsedFont* font = &mono_;
-      Glyph glyph = mono_.font.GlyphOf(letter);
-      if (glyph == 0 && fallback_.font.GlyphOf(letter) != 0) {
-        font = &fallback_;
-        glyph = fallback_.font.GlyphOf(letter);
-      }
-      font->glyphs.try_emplace(glyph, letter);
-      if (font != last) {
-        shown +=
-            (last == nullptr ? " /" : "> Tj /") + font->name + " " + std::to_string(size) + " Tf <";
-        last = font;
-      }
-      shown += Hex4(glyph);
-    }
-    return shown + (last == nullptr ? "\n" : "> Tj\n");
+    // A full disk is told as soon as it is found, not when the last page is done.
+    if (file_.error() != QFileDevice::NoError) throw DocumentError{kWriteFailure};
   }
 
   void PutPage(const Band& band) {
-    // The bold is drawn by stroking the outline of the plain letters too.
-    constexpr std::string_view kBold = "2 Tr 0.3 w\n";
-    constexpr std::string_view kPlain = "0 Tr\n";
-    const std::size_t width = WidthOf(band);
-    const std::size_t squeeze = 100 * kCharactersPerLine / std::max(width, kCharactersPerLine);
-    std::string text =
-        "BT " + std::to_string(kMargin) + " " + std::to_string(kPageHeight - kMargin) + " Td " +
-        std::to_string(kLeading) + " TL\n" + std::string{kBold};
-    text += Shown(layout_.title + " - Página " + std::to_string(pages_.size() + 1), 9);
-    text += "T* " + std::to_string(squeeze) + " Tz\n" + Shown(LineOf(headings_, band), 7);
-    text += std::string{kPlain} + Shown(std::string(width, '-'), 7);
-    for (const Cells& cells : rows_) text += Shown(LineOf(cells, band), 7);
-    text += "ET";
+    if (pages_++ > 0 && !writer_->newPage()) throw DocumentError{kWriteFailure};
+    std::size_t across = 0;
+    for (const std::size_t i : band) across += widths_[i] + (i == band.front() ? 0 : kGap);
+    double y = kMargin + kLeading;
+    painter_.setFont(title_);
+    painter_.drawText(QPointF{kMargin * kDot, y * kDot},
+                      Qs(layout_.title + " - Página " + std::to_string(pages_)));
 
-    const std::size_t content = offsets_.size() + 1;
-    PutStream(content, text);
-    PutObject(content + 1, "<</Type/Page/Parent " + Reference(kPageTree) + "/Contents " +
-                               Reference(content) + ">>");
-    pages_.push_back(Reference(content + 1));
+    painter_.save();
+    painter_.translate(kMargin * kDot, 0);
+    // A band a little wider than the line is drawn with narrower letters.
+    painter_.scale(std::min(1.0, static_cast<double>(letters_per_line_) /
+                                     static_cast<double>(std::max<std::size_t>(across, 1))),
+                   1);
+    painter_.setFont(bold_);
+    PutLine(headings_, band, y += kLeading, bold_glyphs_);
+    painter_.setFont(plain_);
+    painter_.drawText(QPointF{0, (y += kLeading) * kDot}, QString(static_cast<int>(across), '-'));
+    for (const std::vector<Cell>& cells : rows_) PutLine(cells, band, y += kLeading, plain_glyphs_);
+    painter_.restore();
   }
 
-  // Compressed, as every reader takes it: the hexadecimal glyph numbers of a page are four times
-  // its letters.
-  void PutStream(std::size_t number, const std::string& bytes, const std::string& more = {}) {
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
-                  Z_DEFAULT_COMPRESSION) != Z_OK) {
-      throw DocumentError{kWriteFailure};
+  // The evenly wide letters of a line go as runs of glyphs, each set in its letter's place; a cell
+  // of any other is laid out by Qt, in the fonts that it falls back to, where its column starts.
+  // The blanks that pad the cells are left out, for they would only weigh on the file.
+  void PutLine(const std::vector<Cell>& cells, const Band& band, double y, const QRawFont& font) {
+    const double baseline = y * kDot;
+    QString even;  // From the start of the line, a place to each letter; those put are blank.
+    std::size_t at = 0;
+    for (const std::size_t i : band) {
+      if (i != band.front()) at += kGap;
+      const Cell& cell = cells[i];
+      const std::size_t starts =
+          at + (layout_.columns[i].numeric() ? widths_[i] - cell.letters : 0);
+      if (cell.even) {
+        even.resize(static_cast<qsizetype>(starts), ' ');
+        even += Qs(cell.text);
+      } else if (!cell.text.empty()) {
+        // Before it, for a reader to find the line's text in its order.
+        PutGlyphs(even, baseline, font);
+        painter_.drawText(QPointF{static_cast<double>(starts) * letter_, baseline}, Qs(cell.text));
+      }
+      at += widths_[i];
     }
-    packed.resize(size);
-    PutObject(number, "<</Length " + std::to_string(packed.size()) + "/Filter/FlateDecode" + more +
-                          ">>\nstream\n" + packed + "\nendstream");
+    PutGlyphs(even, baseline, font);
   }
 
-  void PutObject(std::size_t number, const std::string& body) {
-    offsets_.resize(std::max(offsets_.size(), number));
-    offsets_[number - 1] = written();
-    Put(std::to_string(number) + " 0 obj\n" + body + "\nendobj\n");
-  }
-
-  // The fonts, with the glyphs that the pages show, and what letter each is.
-  void PutFonts() {
-    std::string resources = "<<";
-    for (const UsedFont* used : {&mono_, &fallback_}) {
-      if (used != &mono_ && used->glyphs.empty()) continue;
-      const std::size_t font = offsets_.size() + 1;
-      resources += "/" + used->name + " " + Reference(font);
-      const TrueTypeFont& embedded = used->font;
-      const std::string name = "/NOMINA+" + embedded.name();
-      PutObject(font, "<</Type/Font/Subtype/Type0/BaseFont" + name +
-                          "/Encoding/Identity-H/DescendantFonts[" + Reference(font + 1) +
-                          "]/ToUnicode " + Reference(font + 4) + ">>");
-      // Every glyph as wide as those of the fixed-width font.
-      const int advance = TrueTypeFont::Mono().Advance(TrueTypeFont::Mono().GlyphOf('0'));
-      PutObject(
-          font + 1,
-          "<</Type/Font/Subtype/CIDFontType2/BaseFont" + name +
-              "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
-              "/FontDescriptor " +
-              Reference(font + 2) + "/DW " + std::to_string(advance) + "/CIDToGIDMap/Identity>>");
-      const auto [left, bottom, right, top] = embedded.box();
-      PutObject(
-          font + 2,
-          "<</Type/FontDescriptor/FontName" + name + "/Flags 5/FontBBox[" +
-              Join({std::to_string(left), std::to_string(bottom), std::to_string(right),
-                    std::to_string(top)},
-                   " ") +
-              "]/ItalicAngle 0/Ascent " + std::to_string(embedded.ascent()) + "/Descent " +
-              std::to_string(embedded.descent()) + "/CapHeight " +
-              std::to_string(embedded.ascent()) + "/StemV 80/FontFile2 " + Reference(font + 3) +
-              ">>");
-      std::set<Glyph> glyphs;
-      for (const auto& [glyph, letter] : used->glyphs) glyphs.insert(glyph);
-      const std::string file = embedded.Subset(glyphs);
-      PutStream(font + 3, file, "/Length1 " + std::to_string(file.size()));
-      PutStream(font + 4, LettersOf(*used));
+  void PutGlyphs(QString& letters, double baseline, const QRawFont& font) {
+    const QList<quint32> all = font.glyphIndexesForString(letters);
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+      if (letters[i] == ' ') continue;
+      glyphs.push_back(all[i]);
+      places.push_back({static_cast<double>(i) * letter_, 0});
     }
-    PutObject(kFonts, resources + ">>");
+    letters.fill(' ');
+    if (glyphs.empty()) return;
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    painter_.drawGlyphRun(QPointF{0, baseline}, run);
   }
 
-  // For a reader to find the letters again: which letter each glyph stands for.
-  static std::string LettersOf(const UsedFont& used) {
-    constexpr std::size_t kMostInABlock = 100;
-    std::string map =
-        "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-        "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-        "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
-        "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
-    std::vector<std::string> lines;
-    for (const auto& [glyph, letter] : used.glyphs) {
-      if (glyph == 0) continue;
-      const std::string units =
-          letter < 0x10000
-              ? Hex4(letter)
-              : Hex4(0xD800 + ((letter - 0x10000) >> 10)) + Hex4(0xDC00 + (letter & 0x3FF));
-      lines.push_back("<" + Hex4(glyph) + "><" + units + ">");
-    }
-    for (std::size_t first = 0; first < lines.size(); first += kMostInABlock) {
-      const std::size_t count = std::min(kMostInABlock, lines.size() - first);
-      map += std::to_string(count) + " beginbfchar\n";
-      for (std::size_t i = first; i < first + count; ++i) map += lines[i] + "\n";
-      map += "endbfchar\n";
-    }
-    return map + "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend";
-  }
+  const DocumentLayout& layout_;
+  QFile file_;
+  std::optional<QPdfWriter> writer_;  // It writes into the file, which outlives it.
+  QPainter painter_;
+  QFont plain_;
+  QFont bold_;
+  QFont title_;
+  std::optional<QFontMetricsF> metrics_;
+  QRawFont plain_glyphs_;
+  QRawFont bold_glyphs_;
+  Letters even_;
+  double letter_ = 0;  // The width of every evenly wide letter, in dots.
+  std::size_t letters_per_line_ = 0;
 
-  void End() override {
-    if (!rows_.empty() || pages_.empty()) PutRows();
-    PutFonts();
-    PutObject(
-        kPageTree,
-        "<</Type/Pages/MediaBox[0 0 " + std::to_string(kPageWidth) + " " +
-            std::to_string(kPageHeight) + "]/Resources<</Font " + Reference(kFonts) + ">>/Count " +
-            std::to_string(pages_.size()) + "/Kids[" + Join(pages_, "\n") + "]>>");
-    const std::string index_offset = std::to_string(written());
-    const std::string objects = std::to_string(offsets_.size() + 1);
-    Put("xref\n0 " + objects + "\n0000000000 65535 f \n");
-    for (const std::size_t offset : offsets_) {
-      Put(ZeroPad(static_cast<long long>(offset), 10) + " 00000 n \n");
-    }
-    Put("trailer\n<</Size " + objects + "/Root " + Reference(kCatalog) + ">>\nstartxref\n" +
-        index_offset + "\n%%EOF\n");
-  }
-
-  Cells headings_;
-  std::vector<std::size_t> widths_;  // They only grow, so that the pages look alike.
-  std::vector<Cells> rows_;          // Those not yet on a page.
-  std::vector<std::size_t> offsets_;
-  std::vector<std::string> pages_;
-  UsedFont mono_{TrueTypeFont::Mono(), "M"};
-  UsedFont fallback_{TrueTypeFont::Fallback(), "F"};
+  std::vector<Cell> headings_;
+  std::vector<std::size_t> widths_;      // They only grow, so that the pages look alike.
+  std::vector<std::vector<Cell>> rows_;  // Those not yet on a page.
+  std::size_t pages_ = 0;
 };
 
 }  // namespace
