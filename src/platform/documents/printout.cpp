@@ -154,9 +154,11 @@ class Printout final : public DocumentWriter {
                    1);
     painter_.setFont(bold_);
     PutLine(headings_, band, y += kLeading, bold_glyphs_);
+    DrawGlyphs(bold_glyphs_);
     painter_.setFont(plain_);
     painter_.drawText(QPointF{0, (y += kLeading) * kDot}, QString(static_cast<int>(across), '-'));
     for (const std::vector<Cell>& cells : rows_) PutLine(cells, band, y += kLeading, plain_glyphs_);
+    DrawGlyphs(plain_glyphs_);
     painter_.restore();
   }
 
@@ -178,6 +180,7 @@ class Printout final : public DocumentWriter {
       } else if (!cell.text.empty()) {
         // Before it, for a reader to find the line's text in its order.
         PutGlyphs(even, baseline, font);
+        DrawGlyphs(font);
         painter_.drawText(QPointF{static_cast<double>(starts) * letter_, baseline}, Qs(cell.text));
       }
       at += widths_[i];
@@ -185,22 +188,29 @@ class Printout final : public DocumentWriter {
     PutGlyphs(even, baseline, font);
   }
 
+  // Adds the letters that aren't blank to the glyphs that wait to be drawn, which are drawn at
+  // once: each run drawn has a cost of its own, and in the file too.
   void PutGlyphs(QString& letters, double baseline, const QRawFont& font) {
     const QList<quint32> all = font.glyphIndexesForString(letters);
-    QList<quint32> glyphs;
-    QList<QPointF> places;
     for (qsizetype i = 0; i < letters.size(); ++i) {
       if (letters[i] == ' ') continue;
-      glyphs.push_back(all[i]);
-      places.push_back({static_cast<double>(i) * letter_, 0});
+      glyphs_.push_back(all[i]);
+      places_.push_back({static_cast<double>(i) * letter_, baseline});
     }
     letters.fill(' ');
-    if (glyphs.empty()) return;
+  }
+
+  // Draws the glyphs that wait, before anything else is drawn, for a reader to find the text in
+  // its order.
+  void DrawGlyphs(const QRawFont& font) {
+    if (glyphs_.empty()) return;
     QGlyphRun run;
     run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(places);
-    painter_.drawGlyphRun(QPointF{0, baseline}, run);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(places_);
+    painter_.drawGlyphRun({}, run);
+    glyphs_.clear();
+    places_.clear();
   }
 
   const DocumentLayout& layout_;
@@ -214,6 +224,8 @@ class Printout final : public DocumentWriter {
   QRawFont plain_glyphs_;
   QRawFont bold_glyphs_;
   Letters even_;
+  QList<quint32> glyphs_;  // Of the line, and those before it on the page, not yet drawn.
+  QList<QPointF> places_;
   double letter_ = 0;  // The width of every evenly wide letter, in dots.
   std::size_t letters_per_line_ = 0;
 
