@@ -227,7 +227,9 @@ class RichText final : public StreamWriter {
   void PutRows(const std::vector<Cells>& rows) {
     for (const Table& table : tables_) {
       if (tables_.size() > 1) {
-        if (std::exchange(pages_, pages_ + 1) > 0) Put("\\pard\\page\n");
+        // The break in a paragraph of its own, after one that ends the table: a word processor
+        // takes a break that follows a table at once as part of the table, and drops it.
+        if (std::exchange(pages_, pages_ + 1) > 0) Put("\\pard\\par\\pard\\page\\par\n");
         PutHeadings(table);
       }
       for (const Cells& cells : rows) {
