@@ -17,7 +17,10 @@ using testing::UnorderedElementsAre;
 
 class Export : public LookupTest {
  protected:
-  static void SetUpTestSuite() { StartOffscreenQt(); }
+  // For the printout, which Qt draws.
+  static void SetUpTestSuite() { qt = std::make_unique<OffscreenQt>(); }
+  static void TearDownTestSuite() { qt.reset(); }
+  static inline std::unique_ptr<OffscreenQt> qt;
 
   static void AddMany(int count) {
     std::vector<Row> rows;

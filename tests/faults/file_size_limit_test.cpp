@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 
 class FileSizeLimit : public LookupTest {
  protected:
-  static void SetUpTestSuite() { StartOffscreenQt(); }
+  // For the printout, which Qt draws.
+  static void SetUpTestSuite() { qt = std::make_unique<OffscreenQt>(); }
+  static void TearDownTestSuite() { qt.reset(); }
+  static inline std::unique_ptr<OffscreenQt> qt;
 
   void SetUp() override {
     // On a server the database is written there, and the child would share the connection.

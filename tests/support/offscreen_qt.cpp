@@ -4,15 +4,16 @@
 
 namespace nomina {
 
-void StartOffscreenQt() {
-  if (qGuiApp != nullptr) return;
+OffscreenQt::OffscreenQt() {
+  // Qt keeps them for as long as it runs.
   static int count = 3;
   static char name[] = "nomina-test";
   static char option[] = "-platform";
   static char platform[] = "offscreen";
   static char* arguments[] = {name, option, platform, nullptr};
-  // Never destroyed: Qt's own objects that outlive main would find it gone.
-  new QGuiApplication{count, arguments};
+  qt_ = std::make_unique<QGuiApplication>(count, arguments);
 }
+
+OffscreenQt::~OffscreenQt() = default;
 
 }  // namespace nomina
