@@ -72,7 +72,8 @@ sample::Progress ShowProgress(const Options& options, int employees) {
   if (!options.init || employees < kLong) return {};
   return [employees, tenths = -1](double done) mutable {
     if (tenths < 0) {
-      std::cout << "Creando una empresa de muestra de " << Count(employees) << " empleados…\n";
+      std::cout << "Creando una empresa de muestra de " << Count(employees) << " empleados…"
+                << std::endl;
       tenths = 0;
     }
     if (const int now = static_cast<int>(done * 10); now > tenths) {
