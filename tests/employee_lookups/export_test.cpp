@@ -241,17 +241,18 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
   EXPECT_TRUE(ContentOf(file).starts_with("PK"));
 }
 
+// The count is written alike in both.
 TEST_F(Export, TheProgressSaysWhenTheRowsAreInAndTheFileIsBeingFinished) {
-  AddMany(600);
+  AddMany(1200);
   OpenLookup(CO2::SLCEMP);
   StartExport("EXCEL", exports / "lista");
-  for (int idle = 0; idle < 10 && user.Shown("?Filas") != "600"; ++idle) user.Send({});
+  for (int idle = 0; idle < 10 && user.Shown("?Filas") != "1.200"; ++idle) user.Send({});
   EXPECT_EQ(user.Shown("?Estado"), "Escribiendo las filas…");
   user.Send({});
-  EXPECT_EQ(user.Shown("?Filas"), "600");
+  EXPECT_EQ(user.Shown("?Filas"), "1.200");
   EXPECT_EQ(user.Shown("?Estado"), "Guardando el archivo…");
   EXPECT_FALSE(fs::exists(exports / "lista.xlsx"));
-  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 1.200\n"));
 }
 
 TEST_F(Export, APlaceThatCannotBeWrittenIsReported) {
@@ -264,7 +265,8 @@ TEST_F(Export, APlaceThatCannotBeWrittenIsReported) {
            {ToText(exports / "carpeta.xlsx"), a_folder},
            {ToText(exports / "carpeta"), a_folder},
            {ToText(exports / "carpeta") + "/", a_folder},
-           {ToText(exports / "nueva") + "/", a_folder},
+           {ToText(exports / "nueva") + "/",
+            "Falta el nombre del archivo, y esa carpeta no existe"},
        }) {
     SCOPED_TRACE(typed);
     StartExport("EXCEL", typed);

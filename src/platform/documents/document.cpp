@@ -78,8 +78,12 @@ std::span<const DocumentFormat> DocumentFormat::All() { return kFormats; }
 
 Document::Draft::Draft(const fs::path& beside) : path{DraftBeside(beside)} {
   std::error_code error;
-  if (!beside.has_filename() || fs::is_directory(beside, error)) {
+  if (fs::is_directory(beside, error)) {
     throw DocumentError{"Es una carpeta: escriba también el nombre del archivo."};
+  }
+  // Typed with a separator at its end, a name that is no folder yet names none.
+  if (!beside.has_filename()) {
+    throw DocumentError{"Falta el nombre del archivo, y esa carpeta no existe."};
   }
   if (!CanReplace(beside)) {
     throw DocumentError{"Está protegido, abierto en otro programa o no es un archivo."};
