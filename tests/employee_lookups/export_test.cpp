@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "employee_lookups/lookup_fixture.h"
+#include "platform/documents/draft.h"
 
 namespace nomina {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Not;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class Export : public LookupTest {
  protected:
@@ -239,6 +241,27 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
   write_some();
   EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
   EXPECT_TRUE(ContentOf(file).starts_with("PK"));
+}
+
+// A writer ended half-way leaves its draft, which the next export of that file clears away; the
+// draft of a writer still at work stays, and so do files that are only named alike.
+TEST_F(Export, TheNextExportOfAFileClearsAwayTheDraftsLeftByWritersThatWereEnded) {
+  AddMany(3);
+  const fs::path file = exports / "lista.csv";
+  const std::optional<HeldDraft> live = HeldDraft::Make(file);
+  ASSERT_TRUE(live);
+  const Texts others{"lista.csv.copia.tmp", "lista.csv..tmp", "otra.csv.12.tmp", "lista.csv.12"};
+  for (const std::string& name : others) std::ofstream{exports / name} << "x";
+  std::ofstream{exports / "lista.csv.8801.tmp"} << "a medias";
+  std::ofstream{exports / "lista.csv.17.tmp"} << "a medias";
+
+  OpenLookup(CO2::SLCEMP);
+  StartExport("ASCII", file);
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 3"));
+  Texts left = others;
+  left.push_back("lista.csv");
+  left.push_back(ToText(live->path().filename()));
+  EXPECT_THAT(Files(), UnorderedElementsAreArray(left));
 }
 
 // The count is written alike in both.
