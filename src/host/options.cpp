@@ -25,8 +25,8 @@ const char* const Options::kUsage = R"(Uso: nomina [opciones]
   --open PANTALLA    abre solo esa pantalla, por ejemplo CO2:BRWTMT, y termina al cerrarla
   --odbc ORIGEN      trabaja en un servidor, dado por su DSN o por una cadena de conexión. El usuario
                      es el que el servidor autentica; la contraseña se toma del origen o de la
-                     variable NOMINA_PASSWORD, o se pide. Con --init crea allí las tablas, y la
-                     empresa de muestra solo si se da --employees
+                     variable NOMINA_PASSWORD, o se pide: con --init, en el terminal. Con --init
+                     crea allí las tablas, y la empresa de muestra solo si se da --employees
   --print-schema sqlserver
                      escribe las tablas y los índices para SQL Server, y termina
   --help             muestra esta ayuda

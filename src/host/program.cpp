@@ -72,7 +72,8 @@ sample::Progress ShowProgress(const Options& options, int employees) {
   if (!options.init || employees < kLong) return {};
   return [employees, tenths = -1](double done) mutable {
     if (tenths < 0) {
-      std::cout << "Creando una empresa de muestra de " << Count(employees) << " empleados…\n";
+      std::cout << "Creando una empresa de muestra de " << Count(employees) << " empleados…"
+                << std::endl;
       tenths = 0;
     }
     if (const int now = static_cast<int>(done * 10); now > tenths) {
@@ -176,10 +177,21 @@ std::optional<std::string> AskPasswordAlone(const std::string& problem) {
   return password;
 }
 
+// The password is asked for where the user is: --init opens no window, and is run from a terminal.
+PasswordPrompt PromptFor(const Options& options) {
+  if (options.init) return HasTerminal() ? AskPasswordOnTerminal : PasswordPrompt{};
+  return HasDisplay() ? AskPasswordAlone : PasswordPrompt{};
+}
+
 // No database when the user gives no password. Only --init changes a shared server's tables.
 Workplace OpenServer(const Options& options) {
-  const bool can_ask = !options.init && HasDisplay();
-  auto server = ConnectToServer(DataSource{options.odbc}, can_ask ? AskPasswordAlone : nullptr);
+  std::unique_ptr<OdbcConnection> server;
+  try {
+    server = ConnectToServer(DataSource{options.odbc}, PromptFor(options));
+  } catch (const LoginRefused& refusal) {
+    const std::string& why = refusal.server_text();
+    throw StartError{refusal.text() + " " + kHowToSignOn + (why.empty() ? "" : " (" + why + ")")};
+  }
   if (!server) return {};
   Workplace workplace{.user = server->Login(), .place = "la base de datos del servidor"};
   workplace.database = std::make_unique<Database>(std::move(server));

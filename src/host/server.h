@@ -21,6 +21,13 @@ std::unique_ptr<OdbcConnection> ConnectToServer(const DataSource& source,
 
 // The window of a PasswordPrompt, to be run as a screen.
 std::optional<std::string> AskPassword(const std::string& problem);
+// A PasswordPrompt on the terminal, which doesn't show what is typed; an empty line gives up.
+std::optional<std::string> AskPasswordOnTerminal(const std::string& problem);
+// Whether the program was started from a terminal that can be asked.
+bool HasTerminal();
+
+// How a refused login is told the ways to give a user and a password.
+extern const char* const kHowToSignOn;
 
 // What creates every table and index on SQL Server, for its administrator to run.
 std::string SqlServerSchema();

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "employee_lookups/lookup_fixture.h"
+#include "platform/documents/draft.h"
 #include "support/offscreen_qt.h"
 
 namespace nomina {
@@ -14,6 +15,7 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class Export : public LookupTest {
  protected:
@@ -294,17 +296,39 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
   EXPECT_TRUE(ContentOf(file).starts_with("PK"));
 }
 
+// A writer ended half-way leaves its draft, which the next export of that file clears away; the
+// draft of a writer still at work stays, and so do files that are only named alike.
+TEST_F(Export, TheNextExportOfAFileClearsAwayTheDraftsLeftByWritersThatWereEnded) {
+  AddMany(3);
+  const fs::path file = exports / "lista.csv";
+  const std::optional<HeldDraft> live = HeldDraft::Make(file);
+  ASSERT_TRUE(live);
+  const Texts others{"lista.csv.copia.tmp", "lista.csv..tmp", "otra.csv.12.tmp", "lista.csv.12"};
+  for (const std::string& name : others) std::ofstream{exports / name} << "x";
+  std::ofstream{exports / "lista.csv.8801.tmp"} << "a medias";
+  std::ofstream{exports / "lista.csv.17.tmp"} << "a medias";
+
+  OpenLookup(CO2::SLCEMP);
+  StartExport("ASCII", file);
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 3"));
+  Texts left = others;
+  left.push_back("lista.csv");
+  left.push_back(ToText(live->path().filename()));
+  EXPECT_THAT(Files(), UnorderedElementsAreArray(left));
+}
+
+// The count is written alike in both.
 TEST_F(Export, TheProgressSaysWhenTheRowsAreInAndTheFileIsBeingFinished) {
-  AddMany(600);
+  AddMany(1200);
   OpenLookup(CO2::SLCEMP);
   StartExport("EXCEL", exports / "lista");
-  for (int idle = 0; idle < 10 && user.Shown("?Filas") != "600"; ++idle) user.Send({});
+  for (int idle = 0; idle < 10 && user.Shown("?Filas") != "1.200"; ++idle) user.Send({});
   EXPECT_EQ(user.Shown("?Estado"), "Escribiendo las filas…");
   user.Send({});
-  EXPECT_EQ(user.Shown("?Filas"), "600");
+  EXPECT_EQ(user.Shown("?Filas"), "1.200");
   EXPECT_EQ(user.Shown("?Estado"), "Guardando el archivo…");
   EXPECT_FALSE(fs::exists(exports / "lista.xlsx"));
-  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 1.200\n"));
 }
 
 TEST_F(Export, APlaceThatCannotBeWrittenIsReported) {
@@ -317,7 +341,8 @@ TEST_F(Export, APlaceThatCannotBeWrittenIsReported) {
            {ToText(exports / "carpeta.xlsx"), a_folder},
            {ToText(exports / "carpeta"), a_folder},
            {ToText(exports / "carpeta") + "/", a_folder},
-           {ToText(exports / "nueva") + "/", a_folder},
+           {ToText(exports / "nueva") + "/",
+            "Falta el nombre del archivo, y esa carpeta no existe"},
        }) {
     SCOPED_TRACE(typed);
     StartExport("EXCEL", typed);

@@ -279,12 +279,21 @@ TEST_F(Lookups, AConditionRefusedOnARowThatAReadMeetsEmptiesTheList) {
          ClickHeading(1);
        }},
       {"an export", [&] { EXPECT_THAT(ExportedCodes(), IsEmpty()); }},
+      {"an export, under its message",
+       [&] {
+         StartExport("ASCII", exports / "lista.csv");
+         while (user.title() == "Exportando") user.Send({});
+         // Under the export's window, the details have followed the list.
+         EXPECT_EQ(user.window(2)["?EMP:AREA"].text, "");
+         user.Dismiss();
+       }},
   };
   for (const auto& [read, step] : reads) {
     OpenLookup(CO2::SLCEMP);
     step();
     EXPECT_EQ(user.window().name, "co2:SlcEMP") << read;
     EXPECT_THAT(user.Codes(), IsEmpty()) << read;
+    EXPECT_EQ(user.Shown("?EMP:AREA"), "") << read;
   }
 
   employees = {{"0", "", "", "PROD"}};

@@ -60,9 +60,10 @@ TEST_F(Program, InitFillsANewDatabaseAndOnlyCompletesAnOldOne) {
 
 TEST_F(Program, ALongFillShowsHowFarItHasCome) {
   const std::string said = Said({"--init", "--employees", "10000"});
-  EXPECT_THAT(said, testing::StartsWith("Creando una empresa de muestra de 10.000 empleados…\n"
-                                        "  10 %\n"));
-  EXPECT_THAT(said, HasSubstr("  100 %\nSe creó "));
+  EXPECT_THAT(said, testing::StartsWith(
+                        "Creando una empresa de muestra de 10.000 empleados…\n  10 %\n  20 %\n"
+                        "  30 %\n  40 %\n  50 %\n  60 %\n  70 %\n  80 %\n  90 %\n  100 %\n"
+                        "Se creó "));
 }
 
 TEST_F(Program, TheSecondDatabaseComesOnlyWithANewSampleCompany) {

@@ -1,5 +1,8 @@
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <random>
+#include <sstream>
 
 #include "host/program.h"
 #include "host/server.h"
@@ -35,6 +38,8 @@ class SignOnToServer : public testing::Test {
     source = Join(parts, ";") + ";UID=" + login;
     setenv("NOMINA_PASSWORD", password.c_str(), 1);
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(display);
+    // Nor a terminal to ask on, whoever runs the tests.
+    ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
   }
   void TearDown() override { unsetenv("NOMINA_PASSWORD"); }
 
@@ -81,11 +86,36 @@ TEST_F(SignOnToServer, AFailureIsOneLineThatNeverHoldsThePassword) {
   };
   setenv("NOMINA_PASSWORD", "secreto", 1);
   EXPECT_THAT(Run(source, {"--init"}), says("no aceptó el usuario o la contraseña"));
+  unsetenv("NOMINA_PASSWORD");
+  for (const std::string& refused : {source, source + "9"}) {  // No password, or no such user.
+    EXPECT_THAT(Run(refused, {"--init"}),
+                AllOf(HasSubstr("no aceptó"), HasSubstr("UID="), HasSubstr("NOMINA_PASSWORD")));
+  }
   EXPECT_THAT(
       Run("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;UID=a", {"--init"}),
       says("No se pudo conectar"));
   EXPECT_THAT(Run("Driver=secreto;PWD=secreto", {"--init"}), says("controlador"));
   EXPECT_THAT(Run("DSN=x", {"PWD=secreto"}), says("opción desconocida"));
+}
+
+// As --init asks, which opens no window.
+TEST_F(SignOnToServer, TheTerminalAsksForThePasswordUntilItIsRightOrAnEmptyLine) {
+  unsetenv("NOMINA_PASSWORD");
+  std::istringstream typed{"secreto\n" + password + "\n\n"};
+  std::streambuf* const terminal = std::cin.rdbuf(typed.rdbuf());
+  testing::internal::CaptureStderr();
+  const std::unique_ptr<OdbcConnection> connection =
+      ConnectToServer(DataSource{source}, AskPasswordOnTerminal);
+  const std::unique_ptr<OdbcConnection> none =
+      ConnectToServer(DataSource{source}, AskPasswordOnTerminal);
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::cin.rdbuf(terminal);
+
+  ASSERT_NE(connection, nullptr);
+  EXPECT_EQ(connection->Login(), login);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_THAT(
+      said, AllOf(HasSubstr("Contraseña"), HasSubstr("no aceptó"), Not(HasSubstr("secreto"))));
 }
 
 TEST_F(SignOnToServer, ThePasswordIsAskedForUntilItIsRightOrTheUserGivesUp) {

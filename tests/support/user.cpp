@@ -28,6 +28,12 @@ const Window& User::window() const {
   return *thread_->windows().back();
 }
 
+const Window& User::window(std::size_t under) const {
+  const std::vector<const Window*>& windows = thread_->windows();
+  if (done() || under >= windows.size()) throw std::logic_error{"No such window is open"};
+  return *windows[windows.size() - 1 - under];
+}
+
 int User::Reach(const ControlName& control) const {
   if (!CanUse(control)) throw std::logic_error{control.text + " can't be used in " + title()};
   return window()[control].id;

@@ -55,7 +55,8 @@ void AddLevels() {
 }
 
 // Everybody's salary at hiring, in two statements however many they are.
-void AddFirstSalaries() {
+// The insert takes three quarters of the time.
+void AddFirstSalaries(const Progress& progress) {
   Database& database = Database::Current();
   database.Send(
       "INSERT INTO HSL (EMPLEADO, F_AUMENTO, SALARIO, COD_MOTIVO, TIPO_NOM, N_HRS_P, FACT_PREST, "
@@ -64,6 +65,7 @@ void AddFirstSalaries() {
       "CASE NIVEL WHEN 'N1' THEN 1800000 WHEN 'N2' THEN 2640000 ELSE 4200000 END END / "
       "CASE TIPO_NOM WHEN 'QU' THEN 2 ELSE 1 END, "
       "'01', TIPO_NOM, CASE JORNADA WHEN 'P' THEN N_HRS_P ELSE 0 END, FACT_PREST, 'N' FROM EMP");
+  if (progress) progress(0.75);
   database.Send(
       "UPDATE EMP SET F_ULT_SALARIO = F_INGRESO, "
       "CNSHSL = (SELECT HSL.CNSHSL FROM HSL WHERE HSL.EMPLEADO = EMP.EMPLEADO)");
@@ -137,7 +139,7 @@ void AddHistory(int number) {
 
 }  // namespace
 
-void AddEmployeeHistory(int employees) {
+void AddEmployeeHistory(int employees, const Progress& progress) {
   Add(VSY::Record.fields(), {{"01", "IN"}});
   Add(TNM::Record.fields(), {{"ME", "Mensual", 240, 30, 8}, {"QU", "Quincenal", 240, 15, 8}});
   Add(FJO::Record.fields(), {{"C", 1.0}, {"P", 0.5}});
@@ -150,7 +152,7 @@ void AddEmployeeHistory(int employees) {
           {"SEG110", "Seguridad y salud en el trabajo"},
       });
   AddLevels();
-  AddFirstSalaries();
+  AddFirstSalaries(progress);
 
   const int with_history = std::min(employees, kEmployeesWithHistory);
   for (int number = 1; number <= with_history; ++number) {
@@ -158,6 +160,7 @@ void AddEmployeeHistory(int employees) {
     AddHistory(number);
   }
   Add(CNS::Record.fields(), {{"ZUKPEMPH", 2 * with_history}, {"ZUKPEMPB", with_history}});
+  if (progress) progress(1);
 }
 
 }  // namespace nomina::sample

@@ -46,23 +46,36 @@ void AddAssociation(const char* code, const char* description, const std::vector
 
 }  // namespace
 
-void AddGroupings(int employees) {
+// Each part's share is that of its rows: 1/13 + 1/4 + 1/5 of the employees in the groupings, and
+// 2/13 + 1/4 + 1/6 in the associations.
+void AddGroupings(int employees, const Progress& progress) {
+  constexpr double kRows = 1.0 / 13 + 1.0 / 4 + 1.0 / 5 + 2.0 / 13 + 1.0 / 4 + 1.0 / 6;
+  double rows_made = 0;
+  const auto made = [&](double rows) {
+    rows_made += rows;
+    if (progress) progress(rows_made / kRows);
+  };
   AddGrouping("BRIGADA", "Brigada de emergencias",
               {{"AUXILIOS", "Primeros auxilios"},
                {"EVACUACION", "Evacuación y rescate"},
                {"INCENDIOS", "Control de incendios"}},
               employees, 13);
+  made(1.0 / 13);
   AddGrouping("DOTACION", "Talla de la dotación",
               {{"G", "Grande"}, {"M", "Mediana"}, {"P", "Pequeña"}}, employees, 4);
+  made(1.0 / 4);
   AddGrouping(
       "RUTA", "Ruta de transporte",
       {{"CENTRO", "Centro y occidente"}, {"NORTE", "Autopista norte"}, {"SUR", "Avenida sur"}},
       employees, 5);
+  made(1.0 / 5);
 
   AddAssociation(
       "FOND", "Fondo de empleados",
       {{"2200", 0, 185'000, 2, 13}, {"2230", 0, 4'500, 2, 13}, {"2300", 5, 0, 0, 4}}, employees);
+  made(2.0 / 13 + 1.0 / 4);
   AddAssociation("SIND", "Sindicato de la industria", {{"2400", 1, 0, 0, 6}}, employees);
+  made(1.0 / 6);
 }
 
 }  // namespace nomina::sample

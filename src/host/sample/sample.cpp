@@ -18,22 +18,24 @@ Date Day(int year, int month, int day) { return Date::From({year, month, day}).v
 
 std::string EmployeeCode(int number) { return ZeroPad(number, 6); }
 
-// The shares of the time are those of a large company.
+// The shares of the time are those of a large company. Each step that grows with it tells how far
+// it has come, so that no tenth of the whole passes untold.
 void AddCompany(int employees, const Progress& progress) {
-  const auto tell = [&](double done) {
-    if (progress) progress(done);
+  const auto share = [&](double from, double to) {
+    return [&progress, from, to](double done) {
+      if (progress) progress(from + (to - from) * done);
+    };
   };
   AddCatalogs();
   AddConcepts();
   AddPolicies();
-  AddEmployees(employees, [&](int made) { tell(0.7 * made / employees); });
+  const Progress employees_made = share(0, 0.71);
+  AddEmployees(employees, [&](int made) { employees_made(static_cast<double>(made) / employees); });
   AddTaxTables();
-  AddGroupings(employees);
-  tell(0.85);
-  AddEmployeeHistory(employees);
+  AddGroupings(employees, share(0.71, 0.81));
+  AddEmployeeHistory(employees, share(0.81, 1));
   AddClasses();
   AddCertificates();
-  tell(1);
 }
 
 }  // namespace nomina::sample

@@ -37,8 +37,8 @@ void AddConcepts();
 void AddPolicies();
 void AddEmployees(int count, const std::function<void(int made)>& progress = {});
 void AddTaxTables();
-void AddGroupings(int employees);
-void AddEmployeeHistory(int employees);
+void AddGroupings(int employees, const Progress& progress = {});
+void AddEmployeeHistory(int employees, const Progress& progress = {});
 void AddClasses();
 void AddCertificates();
 

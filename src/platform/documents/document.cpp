@@ -31,6 +31,25 @@ bool CanReplace(const fs::path& file) {
          (fs::is_regular_file(file, error) && std::ofstream{file, std::ios::app});
 }
 
+// Also clears away the drafts of the file's writers that were ended half-way.
+HeldDraft DraftFor(const fs::path& beside) {
+  std::error_code error;
+  if (fs::is_directory(beside, error)) {
+    throw DocumentError{"Es una carpeta: escriba también el nombre del archivo."};
+  }
+  // Typed with a separator at its end, a name that is no folder yet names none.
+  if (!beside.has_filename()) {
+    throw DocumentError{"Falta el nombre del archivo, y esa carpeta no existe."};
+  }
+  if (!CanReplace(beside)) {
+    throw DocumentError{"Está protegido, abierto en otro programa o no es un archivo."};
+  }
+  HeldDraft::RemoveLeftOvers(beside);
+  std::optional<HeldDraft> draft = HeldDraft::Make(beside);
+  if (!draft) throw DocumentError{"La carpeta no existe o no hay permiso para escribir en ella."};
+  return std::move(*draft);
+}
+
 }  // namespace
 
 std::string Printable(std::string text) {
@@ -76,34 +95,16 @@ std::string DocumentColumn::Text(const Value& value) const {
 
 std::span<const DocumentFormat> DocumentFormat::All() { return kFormats; }
 
-Document::Draft::Draft(const fs::path& beside) : path{DraftBeside(beside)} {
-  std::error_code error;
-  if (!beside.has_filename() || fs::is_directory(beside, error)) {
-    throw DocumentError{"Es una carpeta: escriba también el nombre del archivo."};
-  }
-  if (!CanReplace(beside)) {
-    throw DocumentError{"Está protegido, abierto en otro programa o no es un archivo."};
-  }
-  if (!std::ofstream{path}) {
-    throw DocumentError{"La carpeta no existe o no hay permiso para escribir en ella."};
-  }
-}
-
-Document::Draft::~Draft() {
-  std::error_code gone_already;
-  fs::remove(path, gone_already);
-}
-
 Document::Document(const DocumentFormat& format, fs::path file, DocumentLayout layout)
-    : file_{std::move(file)}, layout_{std::move(layout)}, draft_{file_} {
+    : file_{std::move(file)}, layout_{std::move(layout)}, draft_{DraftFor(file_)} {
   layout_.title = Printable(WellFormed(layout_.title));
-  writer_ = format.open(draft_.path, layout_);
+  writer_ = format.open(draft_.path(), layout_);
 }
 
 void Document::Commit() {
   writer_->Finish();
   std::error_code error;
-  fs::rename(draft_.path, file_, error);
+  fs::rename(draft_.path(), file_, error);
   if (error) throw DocumentError{"No se pudo reemplazar: puede estar abierto en otro programa."};
 }
 

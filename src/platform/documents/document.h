@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/documents/draft.h"
 #include "platform/values/picture.h"
 
 namespace nomina {
@@ -67,17 +68,9 @@ class Document {
   void Commit();
 
  private:
-  struct Draft {
-    explicit Draft(const std::filesystem::path& beside);
-    Draft(const Draft&) = delete;
-    ~Draft();
-
-    std::filesystem::path path;
-  };
-
   std::filesystem::path file_;
   DocumentLayout layout_;
-  Draft draft_;
+  HeldDraft draft_;
   std::unique_ptr<DocumentWriter> writer_;
 };
 

@@ -171,7 +171,12 @@ Reading BrowseClass::ReadValues(Seek& from, std::size_t count) {
   if (orphaned()) return {};
   Reading reading = view_.Read(Direction::Forward, from, count);
   // Its condition refused, the list is empty, even of the rows that came before the refusal.
-  if (reading.refused) ShowPage({}, 0, false, false);
+  if (reading.refused) {
+    ShowPage({}, 0, false, false);
+    // What reads so is under way in windows over this one, which would show the emptied list
+    // beside the details of the row that was highlighted.
+    window_.Redisplay();
+  }
   std::vector<Row>& rows = reading.rows;
   if (!rows.empty()) from = {view_.PositionOf(rows.back()), false};
   for (Row& row : rows) {

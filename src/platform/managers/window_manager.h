@@ -61,6 +61,10 @@ class WindowManager : public Window {
   // What the "..." button of an entry does.
   void RunLookup(Control& entry);
 
+  // Applies the declared conditions and shows every value. After each event this is done anyway;
+  // only what changes a window's data while other windows stand over it need call it.
+  void Redisplay();
+
   Value ValueOf(const Control& control) const;
   Value ValueOf(const ControlName& control) const { return ValueOf((*this)[control]); }
   // Sets the value without running any rule.
@@ -79,10 +83,6 @@ class WindowManager : public Window {
   T& component(const ControlName& control) {
     return dynamic_cast<T&>(*StateOf((*this)[control]).component);
   }
-
- protected:
-  // Applies the declared conditions and shows every value.
-  void Redisplay();
 
  private:
   struct State {

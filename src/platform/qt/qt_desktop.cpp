@@ -266,14 +266,33 @@ std::optional<std::string> QtDesktop::ChooseFile(const FileChoice& choice) {
   // The system's own chooser would speak the system's language.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProxyModel(new SpanishFileDetails{&dialog});
-  // Room for whole types and dates, which the dialog's first size would cut short.
+  // Room for whole sizes, types and dates, which the dialog's first size would cut short.
   if (auto* details = dialog.findChild<QTreeView*>()) {
     const QFontMetrics font = details->fontMetrics();
     const auto widen = [header = details->header()](int column, int width) {
       header->resizeSection(column, std::max(header->sectionSize(column), width + 24));
     };
+    int widest_size = 0;  // Below 1024 of each unit, the widest is just under it.
+    for (const qint64 size : {qint64{1023}, qint64{1048570}, qint64{1073736000}}) {
+      widest_size =
+          std::max(widest_size, font.horizontalAdvance(QLocale{}.formattedDataSize(size)));
+    }
+    widen(kSize, widest_size);
     widen(kType, font.horizontalAdvance("hoja de cálculo de Excel 2007"));
     widen(kModified, font.horizontalAdvance("00.00.0000 00:00"));
+    // The system names the types, some at greater length; each folder's are known once it is read.
+    if (auto* files = qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel())) {
+      QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+        QTimer::singleShot(0, details, [details] {
+          const QAbstractItemView& view = *details;  // Where a column's width is public.
+          for (const int column : {kSize, kType, kModified}) {
+            details->header()->resizeSection(
+                column,
+                std::max(details->header()->sectionSize(column), view.sizeHintForColumn(column)));
+          }
+        });
+      });
+    }
   }
   dialog.resize(dialog.size().expandedTo({880, 480}));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

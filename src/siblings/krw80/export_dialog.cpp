@@ -15,6 +15,8 @@ namespace nomina {
 namespace {
 
 constexpr const char* kCaption = "Exportar";
+// The count of rows, in the progress window and in the message after it alike.
+constexpr const char* kCount = "@n11";
 
 bool Lists(const std::string& option, char separator, std::string_view item) {
   return std::ranges::count(Split(option, separator), item) > 0;
@@ -116,8 +118,8 @@ class ExportDialog {
     try {
       const std::optional<std::size_t> count = Write(FormatIn(window), ToPath(file));
       if (!count) return false;
-      Message(
-          "Filas exportadas: " + std::to_string(*count) + "|" + file, kCaption, Icon::Information);
+      Message("Filas exportadas: " + std::string{Trim(Picture{kCount}.Format(*count))} + "|" + file,
+              kCaption, Icon::Information);
       return true;
     } catch (const DocumentError& failure) {
       Message("No se pudo escribir el archivo:|" + file + "||" + failure.what(), kCaption,
@@ -140,7 +142,7 @@ class ExportDialog {
     WindowManager progress{
         "Exportando",
         {Display(
-             "Filas exportadas :", [&] { return count; }, "@n11")
+             "Filas exportadas :", [&] { return count; }, kCount)
              .Named("?Filas"),
          Display([&] { return finishing ? "Guardando el archivo…" : "Escribiendo las filas…"; })
              .Named("?Estado")
