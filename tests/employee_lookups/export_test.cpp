@@ -296,17 +296,20 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
   EXPECT_TRUE(ContentOf(file).starts_with("PK"));
 }
 
-// A writer ended half-way leaves its draft, which the next export of that file clears away; the
-// draft of a writer still at work stays, and so do files that are only named alike.
+// A writer ended half-way leaves its draft, and maybe the rows it kept aside, which the next export
+// of that file clears away; the draft of a writer still at work stays, and so do files that are
+// only named alike.
 TEST_F(Export, TheNextExportOfAFileClearsAwayTheDraftsLeftByWritersThatWereEnded) {
   AddMany(3);
   const fs::path file = exports / "lista.csv";
   const std::optional<HeldDraft> live = HeldDraft::Make(file);
   ASSERT_TRUE(live);
-  const Texts others{"lista.csv.copia.tmp", "lista.csv..tmp", "otra.csv.12.tmp", "lista.csv.12"};
+  const Texts others{"lista.csv.copia.tmp", "lista.csv..tmp", "otra.csv.12.tmp", "lista.csv.12",
+                     "lista.csv.12.tmp.x.tmp"};
   for (const std::string& name : others) std::ofstream{exports / name} << "x";
   std::ofstream{exports / "lista.csv.8801.tmp"} << "a medias";
   std::ofstream{exports / "lista.csv.17.tmp"} << "a medias";
+  std::ofstream{exports / "lista.csv.17.tmp.3.tmp"} << "a medias";
 
   OpenLookup(CO2::SLCEMP);
   StartExport("ASCII", file);

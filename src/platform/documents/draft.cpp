@@ -62,18 +62,26 @@ HeldDraft::Handle Hold(const fs::path& path, bool is_new) {
 }
 #endif
 
-// Named as DraftBeside names them: the file's name, a number and ".tmp".
+// Named as DraftBeside names them: the file's name, a number and ".tmp". A draft of a draft, such
+// as the rows that a writer keeps aside, is one of the file's too.
 bool IsDraftOf(const fs::path& draft, const fs::path& file) {
-  const std::string name = ToText(draft.filename());
-  const std::string start = ToText(file.filename()) + ".";
+  const std::string wanted = ToText(file.filename());
+  const std::string whole = ToText(draft.filename());
+  std::string_view name = whole;
   constexpr std::string_view kEnd = ".tmp";
-  if (name.size() <= start.size() + kEnd.size() || !name.starts_with(start) ||
-      !name.ends_with(kEnd)) {
-    return false;
+  bool drafted = false;
+  while (name.size() > wanted.size() && name.ends_with(kEnd)) {
+    const std::string_view rest = name.substr(0, name.size() - kEnd.size());
+    const std::size_t dot = rest.rfind('.');
+    const std::string_view number = rest.substr(dot + 1);
+    if (dot == std::string_view::npos || number.empty() ||
+        !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+      return false;
+    }
+    name = rest.substr(0, dot);
+    drafted = true;
   }
-  const std::string_view number =
-      std::string_view{name}.substr(start.size(), name.size() - start.size() - kEnd.size());
-  return std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+  return drafted && name == wanted;
 }
 
 }  // namespace

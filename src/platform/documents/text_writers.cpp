@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <utility>
 
+#include "platform/documents/draft.h"
 #include "platform/documents/writers.h"
 #include "platform/values/path.h"
 #include "platform/values/text.h"
@@ -150,19 +152,17 @@ class RichText final : public StreamWriter {
     std::string letters;  // What sets the size of its letters.
   };
 
-  // The rows as they come, each a line of cells in rich text; gone with the writer.
+  // The rows as they come, each a line of cells in rich text; gone with the writer. A draft of the
+  // document's draft, held as it is, so that a writer ended half-way leaves nothing that the next
+  // writer of the file doesn't clear away.
   class Spool {
    public:
-    explicit Spool(const fs::path& beside)
-        : path_{DraftBeside(beside)}, file_{path_, std::ios::binary} {
+    explicit Spool(const fs::path& beside) : draft_{HeldDraft::Make(beside)} {
+      if (draft_) file_.open(draft_->path(), std::ios::binary);
       if (!file_) throw DocumentError{kWriteFailure};
     }
     Spool(const Spool&) = delete;
-    ~Spool() {
-      file_.close();
-      std::error_code gone_already;
-      fs::remove(path_, gone_already);
-    }
+    ~Spool() { file_.close(); }
 
     void Put(const std::string& line) {
       if (!(file_ << line)) throw DocumentError{kWriteFailure};
@@ -172,13 +172,13 @@ class RichText final : public StreamWriter {
     void ReadBack(Take take) {
       file_.close();
       if (!file_) throw DocumentError{kWriteFailure};
-      std::ifstream rows{path_, std::ios::binary};
+      std::ifstream rows{draft_->path(), std::ios::binary};
       for (std::string line; std::getline(rows, line);) take(Split(line, '\t'));
       if (rows.bad()) throw DocumentError{kWriteFailure};
     }
 
    private:
-    fs::path path_;
+    std::optional<HeldDraft> draft_;
     std::ofstream file_;
   };
 
