@@ -1,7 +1,13 @@
-// The random user of tests/faults again, for what the drawing layer adds: real keys and clicks, on
-// two screens that are open at once.
+// The random user of tests/faults again, for what the drawing layer adds: real keys, clicks and
+// pastes, on two screens that are open at once.
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "desktop/desktop_fixture.h"
@@ -12,9 +18,9 @@ namespace nomina {
 namespace {
 
 constexpr Qt::Key kKeys[] = {
-    Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Insert, Qt::Key_Delete,
-    Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Right,  Qt::Key_End,    Qt::Key_PageDown,
-    Qt::Key_Space, Qt::Key_S,       Qt::Key_B,      Qt::Key_1,      Qt::Key_F11};
+    Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Insert,   Qt::Key_Delete, Qt::Key_Up,
+    Qt::Key_Down, Qt::Key_Right,   Qt::Key_End,    Qt::Key_PageDown, Qt::Key_Space,  Qt::Key_S,
+    Qt::Key_B,    Qt::Key_1,       Qt::Key_F11,    Qt::Key_F12};
 constexpr Qt::KeyboardModifier kHeld[] = {
     Qt::NoModifier,    Qt::NoModifier,      Qt::NoModifier,
     Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
@@ -26,19 +32,84 @@ QWidgetList OpenWindows() {
   return windows;
 }
 
+// A clipboard whose owner has gone still says that it holds text, and then gives none.
+class Orphaned : public QMimeData {
+ public:
+  QStringList formats() const override { return {"text/plain"}; }
+
+ protected:
+  QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
+};
+
+// What a clerk may have copied from anywhere: long texts, letters that no field can store, letters
+// written as a base and a combining mark, or nothing at all.
+QMimeData* Clipboard(Chance& chance) {
+  const QString texts[] = {
+      QString::fromStdString(chance.Text()),
+      QString::fromUtf8("Línea uno\r\nLínea dos\n").repeated(400),
+      (QString::fromUtf8("😀 € ᾯ 円 e\u0301 \t") + QChar{0}).repeated(chance.Below(40) + 1),
+      QString(9'000, 'x'),
+  };
+  if (chance.OneIn(5)) return new Orphaned;
+  auto* data = new QMimeData;
+  if (!chance.OneIn(5)) data->setText(chance.Pick(texts));
+  return data;
+}
+
+// Brings forward each tab that the widget lies on, as a click on the tab would.
+void BringForward(QWidget* widget) {
+  for (QWidget* page = widget; page->parentWidget() != nullptr; page = page->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())) {
+      if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+    }
+  }
+  QApplication::processEvents();
+}
+
+// Into an entry or text box of the window, on whichever tab it is.
+void Paste(QWidget& window, Chance& chance) {
+  QWidgetList typed;
+  for (QWidget* each : window.findChildren<QWidget*>()) {
+    const bool takes_text =
+        qobject_cast<QLineEdit*>(each) != nullptr || qobject_cast<QPlainTextEdit*>(each) != nullptr;
+    if (takes_text && each->isEnabled()) typed.push_back(each);
+  }
+  if (typed.empty()) return;
+  const QPointer target{chance.Pick(typed)};
+  BringForward(target);
+  if (target.isNull() || !target->isVisible()) return;
+  QWidget* into = target;
+  if (auto* box = qobject_cast<QPlainTextEdit*>(into)) into = box->viewport();
+  QTest::mouseClick(into, Qt::LeftButton, {}, {4, 4});
+  QGuiApplication::clipboard()->setMimeData(Clipboard(chance));
+  if (chance.OneIn(2)) {
+    QTest::keyClick(window.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+  } else {
+    QTest::keyClick(window.windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
+  }
+}
+
 void Fiddle(QWidget& window, Chance& chance) {
   const QPoint place{chance.Below(window.width()), chance.Below(window.height())};
-  switch (chance.Below(8)) {
+  switch (chance.Below(9)) {
     case 0: return window.resize(place.x() * 2, place.y() * 2);
     case 1: return QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, place);
     case 2: return QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, place);
     case 3:
       return QTest::mouseClick(window.windowHandle(), Qt::LeftButton, chance.Pick(kHeld), place);
+    case 4: return Paste(window, chance);
     default: return QTest::keyClick(window.windowHandle(), chance.Pick(kKeys), chance.Pick(kHeld));
   }
 }
 
-using RandomKeys = DesktopTest;
+class RandomKeys : public DesktopTest {
+ protected:
+  void DefineSecurity() {
+    if (Active() == nullptr) return;
+    Hit(Qt::Key_F12, Qt::AltModifier);
+    if (QWidget* yes = Active() ? Find("?Yes") : nullptr) QTest::mouseClick(yes, Qt::LeftButton);
+  }
+};
 
 TEST_F(RandomKeys, BreakNothingWithTwoScreensOpen) {
   AddSampleCompany();
@@ -55,6 +126,8 @@ TEST_F(RandomKeys, BreakNothingWithTwoScreensOpen) {
   for (std::size_t first = 0; first < screens.size(); first += 2) {
     Launch(screens[first].name);
     Launch(screens[(first + 1) % screens.size()].name);
+    // Now and then with the security dialog of the second in front, for its help text.
+    if (chance.OneIn(3)) DefineSecurity();
     for (int step = 0; step < Chance::Steps() / 10 && !OpenWindows().empty(); ++step) {
       Fiddle(*chance.Pick(OpenWindows()), chance);
       QApplication::processEvents();
