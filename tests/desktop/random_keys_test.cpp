@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
+#include <ranges>
 
 #include "desktop/desktop_fixture.h"
 #include "module/qvco2.h"
@@ -30,6 +31,39 @@ QWidgetList OpenWindows() {
   windows.removeIf([](const QWidget* window) { return !window->isVisible(); });
   std::ranges::stable_sort(windows, {}, &QWidget::windowTitle);
   return windows;
+}
+
+// As QTest's own, but each event goes only to a window that is still there: the events that each
+// press delivers may be the timer's, which closes a menu of Qt's own, and so deletes it.
+void KeyClick(QWindow* window, Qt::Key key, Qt::KeyboardModifiers held = {}) {
+  const QPointer alive{window};
+  const char ascii = QTest::keyToAscii(key);
+  const QString text = ascii != 0 ? QString{QChar::fromLatin1(ascii)} : QString{};
+  const std::pair<Qt::KeyboardModifier, Qt::Key> modifiers[] = {
+      {Qt::ShiftModifier, Qt::Key_Shift},
+      {Qt::ControlModifier, Qt::Key_Control},
+      {Qt::AltModifier, Qt::Key_Alt}};
+  const auto send = [&](bool press, Qt::Key code, Qt::KeyboardModifiers state, const QString& as) {
+    if (alive) QTest::simulateEvent(window, press, code, state, as, false);
+  };
+  Qt::KeyboardModifiers down;
+  for (const auto& [modifier, code] : modifiers) {
+    if (!held.testFlag(modifier)) continue;
+    send(true, code, down, {});
+    down |= modifier;
+  }
+  send(true, key, held, text);
+  send(false, key, held, text);
+  for (const auto& [modifier, code] : modifiers | std::views::reverse) {
+    if (held.testFlag(modifier)) send(false, code, down, {});
+  }
+}
+
+// The release goes only to a window that is still there.
+void MouseClick(QWindow* window, Qt::MouseButton button, Qt::KeyboardModifiers held, QPoint place) {
+  const QPointer alive{window};
+  QTest::mousePress(window, button, held, place);
+  if (alive) QTest::mouseRelease(window, button, held, place);
 }
 
 // A clipboard whose owner has gone still says that it holds text, and then gives none.
@@ -75,30 +109,34 @@ void Paste(QWidget& window, Chance& chance) {
     if (takes_text && each->isEnabled()) typed.push_back(each);
   }
   if (typed.empty()) return;
+  // The screen may close the window, or bring another forward, at each step.
+  const QPointer held{&window};
   const QPointer target{chance.Pick(typed)};
   BringForward(target);
   if (target.isNull() || !target->isVisible()) return;
-  QWidget* into = target;
-  if (auto* box = qobject_cast<QPlainTextEdit*>(into)) into = box->viewport();
-  QTest::mouseClick(into, Qt::LeftButton, {}, {4, 4});
+  auto* box = qobject_cast<QPlainTextEdit*>(target);
+  QTest::mouseClick(box != nullptr ? box->viewport() : target.data(), Qt::LeftButton, {}, {4, 4});
   QGuiApplication::clipboard()->setMimeData(Clipboard(chance));
+  if (held.isNull() || !held->isVisible()) return;
   if (chance.OneIn(2)) {
-    QTest::keyClick(window.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    KeyClick(held->windowHandle(), Qt::Key_V, Qt::ControlModifier);
   } else {
-    QTest::keyClick(window.windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
+    KeyClick(held->windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
   }
 }
 
 void Fiddle(QWidget& window, Chance& chance) {
   const QPoint place{chance.Below(window.width()), chance.Below(window.height())};
+  QWindow* handle = window.windowHandle();
   switch (chance.Below(9)) {
     case 0: return window.resize(place.x() * 2, place.y() * 2);
-    case 1: return QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, place);
-    case 2: return QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, place);
-    case 3:
-      return QTest::mouseClick(window.windowHandle(), Qt::LeftButton, chance.Pick(kHeld), place);
+    case 1: return MouseClick(handle, Qt::RightButton, {}, place);
+    case 2:
+      if (window.windowType() == Qt::Popup) return MouseClick(handle, Qt::LeftButton, {}, place);
+      return QTest::mouseDClick(handle, Qt::LeftButton, {}, place);
+    case 3: return MouseClick(handle, Qt::LeftButton, chance.Pick(kHeld), place);
     case 4: return Paste(window, chance);
-    default: return QTest::keyClick(window.windowHandle(), chance.Pick(kKeys), chance.Pick(kHeld));
+    default: return KeyClick(handle, chance.Pick(kKeys), chance.Pick(kHeld));
   }
 }
 

@@ -118,13 +118,14 @@ class LineEdit : public QLineEdit {
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
-    const std::unique_ptr<QMenu> menu{createStandardContextMenu()};
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
       if (action->objectName() != u"edit-paste") continue;
       QObject::disconnect(action, &QAction::triggered, this, nullptr);
       QObject::connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
     }
-    menu->exec(event->globalPos());
+    menu->popup(event->globalPos());
   }
 
   void mouseReleaseEvent(QMouseEvent* event) override {
