@@ -1,6 +1,8 @@
 // Pastes through real Qt, into entries and text boxes alike: whatever the clipboard holds is cut to
 // whole letters before Qt takes it in, the user is told, and Ctrl+Z gives back what was there.
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -118,6 +120,39 @@ TEST_F(Pastes, WhatComesInIsCutBetweenWholeLettersAndTold) {
       const QString notice =
           target.caption + ": caben " + QString::number(target.width) + " caracteres; sobraba 1.";
       EXPECT_EQ(Says(notice), test.told);
+      application.Quit();
+      application.Run();
+    }
+  }
+}
+
+// By key and by the mouse, through the control's own menu.
+TEST_F(Pastes, EveryWayOfPastingIsCut) {
+  const auto by_menu = [](QWidget* control) {
+    auto* box = qobject_cast<QPlainTextEdit*>(control);
+    QWidget* area = box != nullptr ? box->viewport() : control;
+    QContextMenuEvent click{QContextMenuEvent::Mouse, {4, 4}, area->mapToGlobal(QPoint{4, 4})};
+    QApplication::sendEvent(area, &click);
+    const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+    for (QAction* action : QApplication::activePopupWidget()->actions()) {
+      if (action->text().section('\t', 1) == shortcut) action->trigger();
+    }
+    QApplication::activePopupWidget()->close();
+  };
+  const std::pair<const char*, std::function<void(QWidget*)>> ways[]{
+      {"Ctrl+V", [](QWidget*) { Hit(Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [](QWidget*) { Hit(Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"its menu", by_menu},
+  };
+  for (const Target& target : targets) {
+    for (const auto& [way, paste] : ways) {
+      SCOPED_TRACE(std::string{target.name} + ", " + way);
+      QWidget* control = target.open(*this);
+      QGuiApplication::clipboard()->setText(QStringLiteral("e\u0301").repeated(target.width + 2));
+      paste(control);
+      EXPECT_TRUE(TextOf(control) == QString::fromUtf8("é").repeated(target.width));
+      EXPECT_TRUE(Says(target.caption + ": caben " + QString::number(target.width) +
+                       " caracteres; sobraban 2."));
       application.Quit();
       application.Run();
     }

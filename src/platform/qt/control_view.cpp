@@ -101,6 +101,13 @@ class Limit {
   }
 };
 
+// The paste of a standard menu, which Qt names in newer versions and writes with its shortcut in
+// all.
+bool IsPaste(const QAction& action) {
+  const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+  return action.objectName() == u"edit-paste" || action.text().section(u'\t', 1) == shortcut;
+}
+
 // A line of text. Its pastes come by key, by its menu, by the middle button or by dropping.
 class LineEdit : public QLineEdit {
  public:
@@ -121,7 +128,7 @@ class LineEdit : public QLineEdit {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
-      if (action->objectName() != u"edit-paste") continue;
+      if (!IsPaste(*action)) continue;
       QObject::disconnect(action, &QAction::triggered, this, nullptr);
       QObject::connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
     }
