@@ -72,11 +72,14 @@ Admitted Admit(const QString& incoming, std::optional<int> room) {
   return admitted;
 }
 
+// Whether the key puts a letter in, rather than acting. AltGr, which puts letters in, is Control
+// and Alt together on some systems.
 bool Types(const QKeyEvent& key) {
   const QString text = key.text();
   const bool line_break = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-  return !text.isEmpty() && (text.front().isPrint() || line_break) &&
-         !key.modifiers().testFlag(Qt::ControlModifier);
+  const Qt::KeyboardModifiers held = key.modifiers();
+  const bool shortcut = held.testFlag(Qt::ControlModifier) && !held.testFlag(Qt::AltModifier);
+  return !text.isEmpty() && (text.front().isPrint() || line_break) && !shortcut;
 }
 
 // A limit of letters that cuts what comes in before Qt inserts it. Cutting afterwards, from within
