@@ -100,18 +100,22 @@ void BringForward(QWidget* widget) {
   QApplication::processEvents();
 }
 
-// Into an entry or text box of the window, on whichever tab it is.
-void Paste(QWidget& window, Chance& chance) {
-  QWidgetList typed;
+// The entries and text boxes of the window, on whichever tab they are.
+std::vector<QPointer<QWidget>> Typed(QWidget& window) {
+  std::vector<QPointer<QWidget>> typed;
   for (QWidget* each : window.findChildren<QWidget*>()) {
     const bool takes_text =
         qobject_cast<QLineEdit*>(each) != nullptr || qobject_cast<QPlainTextEdit*>(each) != nullptr;
-    if (takes_text && each->isEnabled()) typed.push_back(each);
+    if (takes_text && each->isEnabled()) typed.emplace_back(each);
   }
-  if (typed.empty()) return;
+  return typed;
+}
+
+// Clicks into the entry or text box and pastes, by one key or the other.
+void Paste(QWidget& window, const QPointer<QWidget>& target, Chance& chance) {
   // The screen may close the window, or bring another forward, at each step.
   const QPointer held{&window};
-  const QPointer target{chance.Pick(typed)};
+  if (target.isNull()) return;
   BringForward(target);
   if (target.isNull() || !target->isVisible()) return;
   auto* box = qobject_cast<QPlainTextEdit*>(target);
@@ -122,6 +126,24 @@ void Paste(QWidget& window, Chance& chance) {
     KeyClick(held->windowHandle(), Qt::Key_V, Qt::ControlModifier);
   } else {
     KeyClick(held->windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
+  }
+}
+
+void Paste(QWidget& window, Chance& chance) {
+  const std::vector typed = Typed(window);
+  if (!typed.empty()) Paste(window, chance.Pick(typed), chance);
+}
+
+// Once into each entry and text box of a window that was not met before.
+void PasteIntoEach(std::vector<QPointer<QWidget>>& met, Chance& chance) {
+  for (QWidget* window : OpenWindows()) {
+    const auto is_window = [&](const QPointer<QWidget>& each) { return each == window; };
+    if (std::ranges::any_of(met, is_window)) continue;
+    met.emplace_back(window);
+    for (const QPointer<QWidget>& target : Typed(*window)) {
+      if (QApplication::activeWindow() != window) break;  // A message came up.
+      Paste(*window, target, chance);
+    }
   }
 }
 
@@ -166,7 +188,10 @@ TEST_F(RandomKeys, BreakNothingWithTwoScreensOpen) {
     Launch(screens[(first + 1) % screens.size()].name);
     // Now and then with the security dialog of the second in front, for its help text.
     if (chance.OneIn(3)) DefineSecurity();
+    std::vector<QPointer<QWidget>> met;
     for (int step = 0; step < Chance::Steps() / 10 && !OpenWindows().empty(); ++step) {
+      PasteIntoEach(met, chance);
+      if (OpenWindows().empty()) break;
       Fiddle(*chance.Pick(OpenWindows()), chance);
       QApplication::processEvents();
     }
