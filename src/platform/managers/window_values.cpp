@@ -25,15 +25,26 @@ std::string RangeRefusal(const Control& control, const Behaviour& behaviour, con
          std::to_string(behaviour.highest) + ".";
 }
 
-// How much may be typed into a text entry or box. What is already there is never too much.
-std::size_t MaxLength(const Control& control, const Behaviour& behaviour, const std::string& text) {
+// How much may be typed into a text entry or box. What is already there may be more, and stays.
+std::size_t MaxLength(const Control& control, const Behaviour& behaviour) {
   const std::optional<Field>& field = behaviour.source.field();
   if (control.kind == ControlKind::TextBox && field && field->type() == FieldType::Text) {
-    return std::max(field->width(), Length(text));
+    return field->width();
   }
   if (behaviour.picture.kind() != Picture::Kind::Text) return 0;
   const std::size_t width = behaviour.picture.width();
-  return std::max(field ? std::min(width, field->width()) : width, Length(text));
+  return field ? std::min(width, field->width()) : width;
+}
+
+// A text as it was stored, where the buffer holds it cut to its field: another program may have
+// written more than the field takes. Shown whole, it is saved as it was unless the clerk changes
+// it.
+std::string StoredText(const Behaviour& behaviour, const Value& value) {
+  const std::optional<Field>& field = behaviour.source.field();
+  if (!field || field->type() != FieldType::Text) return value.text();
+  const Value stored = field->Stored();
+  if (stored.If<std::string>() == nullptr || field->Fit(stored) != value) return value.text();
+  return std::string{Clip(WellFormed(stored.text()))};
 }
 
 std::string Characters(std::size_t count) {
@@ -83,14 +94,16 @@ bool WindowManager::Enter(Control& control, const Value& value) {
 }
 
 // What goes beyond the entry's length is left out, whether the desktop or this cuts it, and the
-// user is told, for a long paste loses its end out of sight.
+// user is told, for a long paste loses its end out of sight. A text that was already longer is not
+// cut: only what came in beyond it.
 void WindowManager::TakeEdit(Control& control, const Event& event) {
   std::size_t left_out = static_cast<std::size_t>(std::max(event.number, 0));
+  const std::size_t room = std::max(control.max_length, Length(control.text));
   control.text = event.text;
   control.edited = true;
-  if (control.max_length > 0 && Length(control.text) > control.max_length) {
-    left_out += Length(control.text) - control.max_length;
-    control.text = Left(control.text, control.max_length);
+  if (control.max_length > 0 && Length(control.text) > room) {
+    left_out += Length(control.text) - room;
+    control.text = Left(control.text, room);
   }
   if (left_out > 0) {
     notice = Caption(control) + ": caben " + Characters(control.max_length) +
@@ -266,8 +279,9 @@ void WindowManager::ShowValue(Control& control) {
     control.choice = ChoiceOf(behaviour, value);
   } else if (control.is_typed() && (behaviour.picture.kind() == Picture::Kind::Text ||
                                     control.kind == ControlKind::TextBox)) {
-    control.text = value.text();  // Whole, even where the picture is narrower than the field.
-    control.max_length = MaxLength(control, behaviour, control.text);
+    // Whole, even where the picture is narrower than the field.
+    control.text = StoredText(behaviour, value);
+    control.max_length = MaxLength(control, behaviour);
   } else {
     control.text = behaviour.picture.Format(value);
   }

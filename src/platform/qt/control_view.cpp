@@ -5,15 +5,22 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
+#include <QScopedValueRollback>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/accessibility.h"
 #include "platform/qt/icons.h"
@@ -31,36 +38,145 @@ int WidthOf(const Control& control, const QWidget& widget, std::size_t at_most) 
   return capitals * font.horizontalAdvance('M') + (count - capitals) * font.horizontalAdvance('0');
 }
 
-// `left_out`: the characters that were cut from what the user typed or pasted.
+// `left_out`: the letters that were cut from what the user typed or pasted.
 Event Edited(const QString& text, int left_out = 0) {
   return {.kind = Event::Kind::Edited, .text = text.toStdString(), .number = left_out};
 }
 
-// What goes beyond the length is cut from what was just put in before the cursor, so that a paste
-// loses its own end and not the text after it, and counted for the window to say so.
-int CutToLength(QString& text, int& cursor, int length) {
-  const int excess = static_cast<int>(text.size()) - length;
-  if (length <= 0 || excess <= 0) return 0;
-  const int from = std::max(0, cursor - excess);
-  text.remove(from, cursor - from);
-  cursor = from;
-  text.truncate(length);
-  return excess;
+// Letters as a field stores them, one for each character: an emoji is one, not two halves.
+int Letters(QStringView text) { return static_cast<int>(text.toUcs4().size()); }
+
+struct Admitted {
+  QString text;
+  int left_out = 0;
+};
+
+// What of `incoming` fits in `room` letters (none: no limit). A letter written as a base and a
+// combining mark, as some systems paste "é", is composed first, so that it counts and is stored as
+// one; and the cut falls between whole letters, never within one.
+Admitted Admit(const QString& incoming, std::optional<int> room) {
+  Admitted admitted{incoming.normalized(QString::NormalizationForm_C)};
+  const int letters = Letters(admitted.text);
+  if (!room || letters <= *room) return admitted;
+  QTextBoundaryFinder graphemes{QTextBoundaryFinder::Grapheme, admitted.text};
+  qsizetype end = 0;
+  int kept = 0;
+  for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+    const int with_next = kept + Letters(QStringView{admitted.text}.sliced(end, next - end));
+    if (with_next > *room) break;
+    kept = with_next;
+    end = next;
+  }
+  admitted.text.truncate(end);
+  admitted.left_out = letters - kept;
+  return admitted;
 }
 
-// Instead of the line's own limit, which would cut a paste without a word.
-class LengthValidator : public QValidator {
- public:
-  using QValidator::QValidator;
+// Whether the key puts a letter in, rather than acting. AltGr, which puts letters in, is Control
+// and Alt together on some systems.
+bool Types(const QKeyEvent& key) {
+  const QString text = key.text();
+  const bool line_break = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers held = key.modifiers();
+  const bool shortcut = held.testFlag(Qt::ControlModifier) && !held.testFlag(Qt::AltModifier);
+  return !text.isEmpty() && (text.front().isPrint() || line_break) && !shortcut;
+}
 
-  State validate(QString& text, int& cursor) const override {
-    left_out += CutToLength(text, cursor, length);
-    return Acceptable;
+// A limit of letters that cuts what comes in before Qt inserts it. Cutting afterwards, from within
+// Qt's own edit, would rewrite the whole text: that empties the undo history, and while Qt is still
+// inserting it is not safe. What is already there is never cut, however long it is.
+class Limit {
+ public:
+  int length = 0;              // 0 is no limit.
+  int left_out = 0;            // Cut since the screen was last told.
+  std::function<void()> told;  // Tells the screen; called when a cut left the text unchanged.
+
+  // `letters`: the text's own, but for those that the insertion replaces.
+  Admitted Admit(const QString& incoming, int letters) {
+    Admitted admitted = nomina::Admit(
+        incoming, length > 0 ? std::optional{std::max(0, length - letters)} : std::nullopt);
+    left_out += admitted.left_out;
+    return admitted;
+  }
+  // After an insertion that may have changed nothing, and so gave the screen no word of the cut.
+  void Tell() {
+    if (left_out > 0 && told) told();
+  }
+};
+
+// The paste of a standard menu, which Qt names in newer versions and writes with its shortcut in
+// all.
+bool IsPaste(const QAction& action) {
+  const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+  return action.objectName() == u"edit-paste" || action.text().section(u'\t', 1) == shortcut;
+}
+
+// A line of text. Its pastes come by key, by its menu, by the middle button or by dropping.
+class LineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  Limit limit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* key) override {
+    if (key->matches(QKeySequence::Paste)) return Paste(QClipboard::Clipboard);
+    if (isReadOnly() || !Types(*key)) return QLineEdit::keyPressEvent(key);
+    const Admitted admitted = limit.Admit(key->text(), Replaced());
+    if (admitted.left_out == 0 && admitted.text == key->text())
+      return QLineEdit::keyPressEvent(key);
+    Insert(admitted.text);
   }
 
-  int length = 0;
-  mutable int left_out = 0;
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+      if (!IsPaste(*action)) continue;
+      QObject::disconnect(action, &QAction::triggered, this, nullptr);
+      QObject::connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool pastes_selection =
+        event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection();
+    if (!pastes_selection) return QLineEdit::mouseReleaseEvent(event);
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    Paste(QClipboard::Selection);
+  }
+
+  void dropEvent(QDropEvent* event) override {
+    const bool moves_own = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (moves_own || !event->mimeData()->hasText()) return QLineEdit::dropEvent(event);
+    // A drop goes in beside the selection, not over it.
+    QMimeData cut;
+    cut.setText(limit.Admit(event->mimeData()->text(), Letters(text())).text);
+    QDropEvent admitted{
+        event->position(), event->possibleActions(), &cut, event->buttons(), event->modifiers()};
+    admitted.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&admitted);
+    event->setDropAction(admitted.dropAction());
+    event->setAccepted(admitted.isAccepted());
+    limit.Tell();
+  }
+
+ private:
+  int Replaced() const { return Letters(text()) - Letters(selectedText()); }
+
+  void Paste(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    Insert(limit.Admit(QGuiApplication::clipboard()->text(mode), Replaced()).text);
+  }
+
+  void Insert(const QString& admitted) {
+    if (!admitted.isEmpty() || hasSelectedText()) insert(admitted);
+    limit.Tell();
+  }
 };
+
 Event Chosen(int choice) { return {.kind = Event::Kind::Chosen, .number = choice}; }
 
 template <class Widget>
@@ -158,6 +274,33 @@ class SpinBox : public QAbstractSpinBox {
   }
 };
 
+// Qt emits its signals of an edit from within the edit, and the screen answers at once. What the
+// screen would show in answer is shown once Qt is done, so that nothing rewrites the text under Qt.
+class Answer {
+ public:
+  // Runs the screen's answer to an edit.
+  template <class Send>
+  void Edited(Send&& send) {
+    const QScopedValueRollback in_edit{in_edit_, true};
+    send();
+  }
+  // Calls `show` now, or once Qt's edit is over.
+  void Show(QObject* widget, std::function<void()> show) {
+    if (!in_edit_) return show();
+    pending_ = std::move(show);
+    QMetaObject::invokeMethod(
+        widget,
+        [this] {
+          if (pending_) std::exchange(pending_, {})();
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  bool in_edit_ = false;
+  std::function<void()> pending_;
+};
+
 class EntryView : public ControlView {
  public:
   EntryView(const Control& control, QWidget* parent, const EventSink& send) {
@@ -169,32 +312,36 @@ class EntryView : public ControlView {
       edit_ = spin->lineEdit();
       margins += 22;
     } else {
-      widget_ = edit_ = new QLineEdit{parent};
-      length_ = new LengthValidator{edit_};
-      edit_->setValidator(length_);
+      widget_ = edit_ = line_ = new LineEdit{parent};
     }
     widget_->setFixedWidth(WidthOf(control, *edit_, 60) + margins);
     if (control.numeric) edit_->setAlignment(Qt::AlignRight);
     if (control.secret) edit_->setEchoMode(QLineEdit::Password);
-    QObject::connect(edit_, &QLineEdit::textEdited, [this, send](const QString& text) {
-      send(Edited(text, length_ ? std::exchange(length_->left_out, 0) : 0));
-    });
+    const auto edited = [this, send] {
+      answer_.Edited([&] {
+        send(Edited(edit_->text(), line_ ? std::exchange(line_->limit.left_out, 0) : 0));
+      });
+    };
+    QObject::connect(edit_, &QLineEdit::textEdited, edited);
+    if (line_ != nullptr) line_->limit.told = edited;
   }
 
   QWidget* widget() const override { return widget_; }
 
   void Show(const Control& control, const Window& window) override {
     const int limit = static_cast<int>(control.max_length);
-    if (length_ != nullptr) {
-      length_->length = limit;
+    if (line_ != nullptr) {
+      line_->limit.length = limit;
     } else if (limit > 0 && edit_->maxLength() != limit) {
-      edit_->setMaxLength(limit);
+      edit_->setMaxLength(limit);  // A spin box's number has no letter of two halves.
     }
-    if (edit_->text() != Qs(control.text)) {
-      edit_->setText(Qs(control.text));
+    answer_.Show(edit_, [this, text = Qs(control.text), focused = window.focus() == &control,
+                         edited = control.edited] {
+      if (edit_->text() == text) return;
+      edit_->setText(text);
       edit_->setCursorPosition(0);
-      if (window.focus() == &control) TakeFocus(control);
-    }
+      if (focused) TakeFocus(edited);
+    });
     if (edit_->isReadOnly() != control.read_only) {
       widget_->setProperty("readOnly", control.read_only);
       QPalette palette = widget_->parentWidget()->palette();
@@ -203,62 +350,94 @@ class EntryView : public ControlView {
     }
   }
 
+  void TakeFocus(const Control& control) override { TakeFocus(control.edited); }
+
+ private:
   // Typing replaces a value that stands, and continues one that is being typed.
-  void TakeFocus(const Control& control) override {
+  void TakeFocus(bool edited) {
     widget_->setFocus();
-    if (control.edited) {
+    if (edited) {
       edit_->end(false);
     } else {
       edit_->selectAll();
     }
   }
 
- private:
   QWidget* widget_;
   QLineEdit* edit_;
-  LengthValidator* length_ = nullptr;  // A spin box has a validator of its own.
+  LineEdit* line_ = nullptr;  // A spin box has a line of its own.
+  Answer answer_;
 };
 
-class TextBoxView : public ViewOf<QPlainTextEdit> {
+// Every paste and drop reaches a text box through insertFromMimeData.
+class TextBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  Limit limit;
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
+
+  // Qt's own would read the first of the source's formats even when it offers none, as the
+  // clipboard does once its owner has gone.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source->hasText()) return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n');  // A line break is one letter.
+    QMimeData cut;
+    cut.setText(limit.Admit(text, Replaced()).text);
+    if (!cut.text().isEmpty() || textCursor().hasSelection()) {
+      QPlainTextEdit::insertFromMimeData(&cut);
+    }
+    limit.Tell();
+  }
+
+  void keyPressEvent(QKeyEvent* key) override {
+    if (isReadOnly() || !Types(*key)) return QPlainTextEdit::keyPressEvent(key);
+    const QString typed = key->text() == u"\r" ? QStringLiteral("\n") : key->text();
+    const Admitted admitted = limit.Admit(typed, Replaced());
+    if (admitted.left_out == 0 && admitted.text == typed) return QPlainTextEdit::keyPressEvent(key);
+    if (!admitted.text.isEmpty() || textCursor().hasSelection()) insertPlainText(admitted.text);
+    limit.Tell();
+  }
+
+ private:
+  int Replaced() const { return Letters(toPlainText()) - Letters(textCursor().selectedText()); }
+};
+
+class TextBoxView : public ViewOf<TextBox> {
  public:
   TextBoxView(const Control& control, QWidget* parent, const EventSink& send) : ViewOf{parent} {
     widget_->setMinimumSize(
         WidthOf(control, *widget_, 100),
         static_cast<int>(control.height) * widget_->fontMetrics().lineSpacing() + 12);
     widget_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QObject::connect(widget_, &QPlainTextEdit::textChanged, [this, send] {
-      shown_ = widget_->toPlainText();
-      send(Edited(shown_, KeepToLength()));
-    });
+    const auto edited = [this, send] {
+      answer_.Edited([&] {
+        shown_ = widget_->toPlainText();
+        send(Edited(shown_, std::exchange(widget_->limit.left_out, 0)));
+      });
+    };
+    QObject::connect(widget_, &QPlainTextEdit::textChanged, edited);
+    widget_->limit.told = edited;
   }
   ~TextBoxView() override { widget_->blockSignals(true); }
 
   void Show(const Control& control, const Window&) override {
-    length_ = static_cast<int>(control.max_length);
+    widget_->limit.length = static_cast<int>(control.max_length);
     widget_->setReadOnly(control.read_only);
-    if (shown_ == Qs(control.text)) return;
-    const QSignalBlocker not_the_user{widget_};
-    shown_ = Qs(control.text);
-    widget_->setPlainText(shown_);
+    answer_.Show(widget_, [this, text = Qs(control.text)] {
+      if (shown_ == text) return;
+      const QSignalBlocker not_the_user{widget_};
+      shown_ = text;
+      widget_->setPlainText(shown_);
+    });
   }
 
  private:
-  int KeepToLength() {
-    QTextCursor cursor = widget_->textCursor();
-    int position = cursor.position();
-    const int left_out = CutToLength(shown_, position, length_);
-    if (left_out > 0) {
-      const QSignalBlocker not_the_user{widget_};
-      widget_->setPlainText(shown_);
-      cursor = widget_->textCursor();
-      cursor.setPosition(position);
-      widget_->setTextCursor(cursor);
-    }
-    return left_out;
-  }
-
   QString shown_;
-  int length_ = 0;
+  Answer answer_;
 };
 
 class CheckBoxView : public ViewOf<QCheckBox> {

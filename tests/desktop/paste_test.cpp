@@ -1,0 +1,213 @@
+// Pastes through real Qt, into entries and text boxes alike: whatever the clipboard holds is cut to
+// whole letters before Qt takes it in, the user is told, and Ctrl+Z gives back what was there.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+#include "desktop/desktop_fixture.h"
+#include "platform/database/sqlite/sqlite_dialect.h"
+#include "siblings/kd80/catalogs.h"
+#include "siblings/kd80/classes.h"
+
+namespace nomina {
+namespace {
+
+// A clipboard whose owner has gone still says that it holds text, and then gives none.
+class Orphaned : public QMimeData {
+ public:
+  QStringList formats() const override { return {"text/plain"}; }
+
+ protected:
+  QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
+};
+
+QMimeData* Holding(const QString& text) {
+  auto* data = new QMimeData;
+  data->setText(text);
+  return data;
+}
+
+// What the status bar, or a message, of the active window says.
+bool Says(const QString& text) {
+  const QList labels = QApplication::activeWindow()->findChildren<QLabel*>();
+  return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == text; });
+}
+
+class Pastes : public DesktopTest {
+ protected:
+  // An entry, a screen's text box and the security dialog's help text, each focused and empty.
+  struct Target {
+    const char* name;
+    int width;
+    QString caption;
+    std::function<QWidget*(Pastes&)> open;
+  };
+  const std::vector<Target> targets{
+      {"?TMT:MOTIVO", 120, "Descripcion",
+       [](Pastes& test) {
+         test.Launch("CO2:BRWTMT");
+         Hit(Qt::Key_Insert);
+         Type("01");
+         Hit(Qt::Key_Tab);
+         return Find("?TMT:MOTIVO");
+       }},
+      {"?APT:CLAUSULA", 1000, "Clausula",
+       [](Pastes& test) {
+         if (Query("SELECT 1 FROM APT").empty()) Add({APT::AUSENCIA}, {{"FI"}});
+         test.Launch("CO2:BRWAPT");
+         Hit(Qt::Key_Return);
+         Hit(Qt::Key_Tab, Qt::ControlModifier);
+         return ClickInto("?APT:CLAUSULA");
+       }},
+      {"?AYU:TEXTO", 8000, "Texto que se muestra con Alt+F11",
+       [](Pastes& test) {
+         test.Launch("CO2:BRWTMT");
+         Hit(Qt::Key_F12, Qt::AltModifier);
+         QTest::mouseClick(Find("?Yes"), Qt::LeftButton);
+         Hit(Qt::Key_Y, Qt::AltModifier);
+         return ClickInto("?AYU:TEXTO");
+       }},
+  };
+
+  static QWidget* ClickInto(const char* name) {
+    auto* box = Find<QPlainTextEdit>(name);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    return box;
+  }
+
+  static QString TextOf(const QWidget* control) {
+    if (const auto* entry = qobject_cast<const QLineEdit*>(control)) return entry->text();
+    return qobject_cast<const QPlainTextEdit*>(control)->toPlainText();
+  }
+
+  static void Paste(QMimeData* data) {
+    QGuiApplication::clipboard()->setMimeData(data);
+    Hit(Qt::Key_Insert, Qt::ShiftModifier);
+  }
+};
+
+TEST_F(Pastes, WhatComesInIsCutBetweenWholeLettersAndTold) {
+  const QString emoji = QString::fromUtf8("😀");
+  const QString accented = QString::fromUtf8("é");  // Composed.
+  const QString combining = QStringLiteral("e\u0301");
+  struct Case {
+    const char* what;
+    std::function<QMimeData*(int width)> clipboard;
+    std::function<QString(int width)> kept;
+    bool told;  // Of one letter left out.
+  };
+  const Case cases[]{
+      {"nothing at all", [](int) { return new QMimeData; }, [](int) { return QString{}; }, false},
+      {"an owner that has gone", [](int) { return new Orphaned; }, [](int) { return QString{}; },
+       false},
+      {"an emoji at the edge",
+       [&](int width) { return Holding(QString(width - 1, 'a') + emoji + "b"); },
+       [&](int width) { return QString(width - 1, 'a') + emoji; }, true},
+      {"accents as combining marks",
+       [&](int width) { return Holding(combining.repeated(width + 1)); },
+       [&](int width) { return accented.repeated(width); }, true},
+  };
+  for (const Target& target : targets) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string{target.name} + ", " + test.what);
+      QWidget* control = target.open(*this);
+      Paste(test.clipboard(target.width));
+      EXPECT_TRUE(TextOf(control) == test.kept(target.width));
+      const QString notice =
+          target.caption + ": caben " + QString::number(target.width) + " caracteres; sobraba 1.";
+      EXPECT_EQ(Says(notice), test.told);
+      application.Quit();
+      application.Run();
+    }
+  }
+}
+
+// By key and by the mouse, through the control's own menu.
+TEST_F(Pastes, EveryWayOfPastingIsCut) {
+  const auto by_menu = [](QWidget* control) {
+    auto* box = qobject_cast<QPlainTextEdit*>(control);
+    QWidget* area = box != nullptr ? box->viewport() : control;
+    QContextMenuEvent click{QContextMenuEvent::Mouse, {4, 4}, area->mapToGlobal(QPoint{4, 4})};
+    QApplication::sendEvent(area, &click);
+    const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+    for (QAction* action : QApplication::activePopupWidget()->actions()) {
+      if (action->text().section('\t', 1) == shortcut) action->trigger();
+    }
+    QApplication::activePopupWidget()->close();
+  };
+  const std::pair<const char*, std::function<void(QWidget*)>> ways[]{
+      {"Ctrl+V", [](QWidget*) { Hit(Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [](QWidget*) { Hit(Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"its menu", by_menu},
+  };
+  for (const Target& target : targets) {
+    for (const auto& [way, paste] : ways) {
+      SCOPED_TRACE(std::string{target.name} + ", " + way);
+      QWidget* control = target.open(*this);
+      QGuiApplication::clipboard()->setText(QStringLiteral("e\u0301").repeated(target.width + 2));
+      paste(control);
+      EXPECT_TRUE(TextOf(control) == QString::fromUtf8("é").repeated(target.width));
+      EXPECT_TRUE(Says(target.caption + ": caben " + QString::number(target.width) +
+                       " caracteres; sobraban 2."));
+      application.Quit();
+      application.Run();
+    }
+  }
+}
+
+// Never a question mark in its place.
+TEST_F(Pastes, ALetterThatNoFieldCanStoreIsRefused) {
+  Pastes::targets.front().open(*this);
+  Paste(Holding(QString(119, 'a') + QString::fromUtf8("😀b")));
+  Hit(Qt::Key_Return);
+  EXPECT_TRUE(Says(QString::fromUtf8("«") + QString(59, 'a') +
+                   QString::fromUtf8("…» tiene un carácter que no se puede guardar.")));
+  EXPECT_THAT(Query("SELECT MOTIVO FROM TMT"), IsEmpty());
+}
+
+TEST_F(Pastes, UndoGivesBackWhatACutPasteReplaced) {
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.name);
+    QWidget* control = target.open(*this);
+    Type("ABC");
+    Hit(Qt::Key_A, Qt::ControlModifier);
+    Paste(Holding(QString(target.width + 80, 'x')));
+    EXPECT_TRUE(TextOf(control) == QString(target.width, 'x'));
+    Hit(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(TextOf(control) == "ABC");
+    Hit(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(TextOf(control) == QString(target.width, 'x'));
+    application.Quit();
+    application.Run();
+  }
+}
+
+// As another program may have written it, which a server's own column would not take.
+TEST_F(Pastes, AStoredTextLongerThanItsEntryIsShownAndSavedAsItWas) {
+  if (dynamic_cast<const SqliteDialect*>(&Database::Current().dialect()) == nullptr) GTEST_SKIP();
+  const std::string stored = "Fondo de cesantías " + std::string(66, 'x');
+  Add({FNC::FONDO, FNC::DESCRIPCION}, {{"01", "Corto"}});
+  Query("UPDATE FNC SET DESCRIPCION = '" + stored + "'");
+  Launch("CO2:BRWFNC");
+  Hit(Qt::Key_Return);
+  auto* description = Find<QLineEdit>("?FNC:DESCRIPCION");
+  EXPECT_EQ(description->text().toStdString(), stored);
+
+  QTest::mouseClick(description, Qt::LeftButton);
+  Hit(Qt::Key_End);
+  Type("z");
+  EXPECT_EQ(description->text().toStdString(), stored);
+  EXPECT_TRUE(Says(QString::fromUtf8("Descripción: caben 30 caracteres; sobraba 1.")));
+  Hit(Qt::Key_Escape);
+
+  Hit(Qt::Key_Return);
+  Hit(Qt::Key_Return);
+  EXPECT_THAT(Query("SELECT DESCRIPCION FROM FNC"), ElementsAre(stored));
+}
+
+}  // namespace
+}  // namespace nomina
