@@ -114,10 +114,7 @@ TEST_F(Accessibility, NoTwoListsOfAWindowAnswerToOneName) {
   AddSampleCompany(3);
   for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
     SCOPED_TRACE(screen.name);
-    const auto on_top = [&] { return SameText(Active()->objectName().toStdString(), screen.name); };
-    Launch(screen.name);
-    for (int asked = 0; asked < 8 && !ended && !on_top(); ++asked) Hit(Qt::Key_Return);
-    ASSERT_TRUE(!ended && on_top()) << Title();
+    ASSERT_TRUE(LaunchOnTop(screen.name)) << Title();
     EXPECT_THAT(SharedListNames(), IsEmpty());
     Hit(Qt::Key_Escape);
   }

@@ -33,6 +33,13 @@ void DesktopTest::Launch(std::string_view screen) {
   Settle();
 }
 
+bool DesktopTest::LaunchOnTop(std::string_view screen) {
+  const auto on_top = [&] { return SameText(Active()->objectName().toStdString(), screen); };
+  Launch(screen);
+  for (int asked = 0; asked < 8 && !ended && !on_top(); ++asked) Hit(Qt::Key_Return);
+  return !ended && on_top();
+}
+
 QWidget* DesktopTest::Active() {
   Settle();
   QWidget* window = QApplication::activeWindow();

@@ -13,6 +13,9 @@ class DesktopTest : public DatabaseTest {
  protected:
   // As the host would: by exported name, asking first for what the screen needs.
   void Launch(std::string_view screen);
+  // Launches the screen and takes the first row of whatever the host asks for on its behalf, until
+  // the screen's own window is on top. False where it never comes.
+  bool LaunchOnTop(std::string_view screen);
 
   // The window that has the keyboard; null when none is open.
   static QWidget* Active();

@@ -15,11 +15,7 @@ TEST_F(EveryScreen, OpensOnTheSampleCompanyAndFitsASmallMonitor) {
   const QString pictures = qEnvironmentVariable("NOMINA_SCREENSHOTS");
   for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
     SCOPED_TRACE(screen.name);
-    const auto on_top = [&] { return SameText(Active()->objectName().toStdString(), screen.name); };
-    Launch(screen.name);
-    // Takes the first row of whatever the host asks for on the screen's behalf.
-    for (int asked = 0; asked < 8 && !ended && !on_top(); ++asked) Hit(Qt::Key_Return);
-    ASSERT_TRUE(!ended && on_top()) << Title();
+    ASSERT_TRUE(LaunchOnTop(screen.name)) << Title();
 
     EXPECT_LE(Active()->minimumSizeHint().width(), 1340);
     EXPECT_LE(Active()->minimumSizeHint().height(), 700);
