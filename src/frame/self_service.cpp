@@ -6,6 +6,7 @@
 #include "platform/values/text.h"
 #include "siblings/kd80/employees.h"
 #include "siblings/kd80/globals.h"
+#include "siblings/kd80/services.h"
 #include "siblings/qvlq/qvlq.h"
 
 namespace nomina {
@@ -37,10 +38,20 @@ bool HoldsARow(View& view, const std::vector<std::string>& conditions) {
 }  // namespace
 
 void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code) {
-  list.Restrict(SelfServiceCondition(table_code));
+  AskForCondition(table_code);
+  list.Restrict(GLO::FILTRO_SELF);
 }
 
 std::string SelfServiceCondition(const std::string& table_code) {
+  const SavedBuffer rules{SSV::Record};
+  struct Restore {
+    ~Restore() {
+      KRW::SELFSV = table;
+      GLO::FILTRO_SELF = condition;
+    }
+    std::string table;
+    std::string condition;
+  } const left{KRW::SELFSV, GLO::FILTRO_SELF};
   AskForCondition(table_code);
   return GLO::FILTRO_SELF;
 }
