@@ -76,11 +76,11 @@ void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_
 std::function<bool(WindowManager&)> WithinSelfService(
     const Field& employee, std::string table_code) {
   return [employee, table_code = std::move(table_code)](WindowManager&) {
-    if (AskForCondition(table_code) != 0 || Trim(GLO::FILTRO_SELF).empty()) return true;
-    if (employee.blank()) return true;
+    const std::string condition = SelfServiceCondition(table_code);
+    if (Trim(condition).empty() || employee.blank()) return true;
     View visible{EMP::Record};
     visible.SetRange({{EMP::EMPLEADO, employee}});
-    if (HoldsARow(visible, {GLO::FILTRO_SELF})) return true;
+    if (HoldsARow(visible, {condition})) return true;
     Message("Usted no tiene acceso a los datos de ese empleado.", "Empleado", Icon::Exclamation);
     return false;
   };
