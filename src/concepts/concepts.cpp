@@ -3,7 +3,6 @@
 #include "concepts/screens.h"
 #include "frame/browse.h"
 #include "frame/export.h"
-#include "frame/self_service.h"
 
 namespace nomina {
 namespace {
@@ -50,20 +49,8 @@ std::vector<Column> ConceptColumns() {
   };
 }
 
-}  // namespace
-
-// The look-up lists the concepts that the user's condition admits.
-LookupRule ConceptLookup(std::string button) {
+BrowseDeclaration ConceptSelection() {
   return {
-      .key = CPT::CPTLLAVE,
-      .select = CO2::SLCCPT,
-      .button = std::move(button),
-      .offered = [] { return MeetsConditions(CPT::Record, {SelfServiceCondition("CPT")}); },
-  };
-}
-
-void CO2::SLCCPT() {
-  RunBrowse({
       .security_name = "Co2:SlcCPT",
       .title = "Consulta de Conceptos",
       .body = {List({
@@ -77,7 +64,20 @@ void CO2::SLCCPT() {
       .self_service = "CPT",
       .secured_controls = {CPT::CONCEPTO, "?Button6", CPT::TIPO, CPT::POL_PERIOD, "?Button5",
                            CPT::DESCRIPCION, "?ZetExportar", "?Select:2", "?Close", "?Help"},
-  });
+  };
 }
+
+}  // namespace
+
+LookupRule ConceptLookup(std::string button) {
+  return {
+      .key = CPT::CPTLLAVE,
+      .select = CO2::SLCCPT,
+      .button = std::move(button),
+      .offered = [] { return Lists(ConceptSelection()); },
+  };
+}
+
+void CO2::SLCCPT() { RunBrowse(ConceptSelection()); }
 
 }  // namespace nomina

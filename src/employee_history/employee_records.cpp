@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "frame/browse.h"
 #include "platform/managers/messages.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/employees.h"
@@ -36,19 +35,19 @@ Item EmployeeHeader() {
   });
 }
 
-void BrowseEmployeeRecords(std::string security_name, std::string title, ListDeclaration records,
-                           ListDeclaration rows) {
+BrowseDeclaration EmployeeRecords(std::string security_name, std::string title,
+                                  ListDeclaration records, ListDeclaration rows) {
   records.lines = 5;
   rows.number = 2;
   rows.lines = 7;
-  RunBrowse({
+  return {
       .security_name = std::move(security_name),
       .title = std::move(title),
       .body = {EmployeeHeader(), List(std::move(records)), List(std::move(rows))},
       .secured_controls = {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Close", "?Help",
                            "?Insert", "?Change", "?Delete"},
       .secured_tables = std::vector<const Table*>{},  // Their forms read no table settings.
-  });
+  };
 }
 
 bool NumberNewRow(const WindowManager& form, const Field& key, const std::string& counter) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/browse.h"
 #include "platform/managers/list.h"
 
 namespace nomina {
@@ -12,8 +13,12 @@ namespace nomina {
 Item EmployeeHeader();
 
 // The browse of that employee's records and, below them, the rows of the highlighted one.
-void BrowseEmployeeRecords(std::string security_name, std::string title, ListDeclaration records,
-                           ListDeclaration rows);
+BrowseDeclaration EmployeeRecords(std::string security_name, std::string title,
+                                  ListDeclaration records, ListDeclaration rows);
+
+// What QVCO2::BRWEMPH and QVCO2::BRWEMPB run, for the look-ups into them.
+BrowseDeclaration TeacherPeriods();
+BrowseDeclaration BenefitTemplates();
 
 // For a form that is about to save: gives a new row its key, this year followed by the counter's
 // next number in eight digits. False, with a message, when the number no longer fits.

@@ -1,4 +1,5 @@
 #include "catalogs/screens.h"
+#include "employee_history/employee_records.h"
 #include "employee_history/salary_amounts.h"
 #include "employee_history/screens.h"
 #include "employee_lookups/screens.h"
@@ -128,14 +129,14 @@ std::string NameOfEmployee() {
 void OfferPolicies() { GLO::TIPOPLT = "Politica"; }
 
 // A teacher period or a benefit template, of those that its look-up lists: the row's employee's.
-LookupRule OwnRecordLookup(const Key& key, Procedure select, std::string button,
-                           const Relation& employee) {
+LookupRule OwnRecordLookup(const Key& key, Procedure select, BrowseDeclaration (*browse)(),
+                           std::string button) {
   return {
       .key = key,
       .select = std::move(select),
       .button = std::move(button),
       .prime = FetchEmployee,
-      .offered = [range = Range{employee}] { return range.Holds(); },
+      .offered = [browse] { return Lists(browse()); },
   };
 }
 
@@ -171,9 +172,10 @@ Items Lines() {
       }),
       Entry("Asignaturas :", HSL::CNSEMD, "@s12")
           .Lookup(
-              OwnRecordLookup(EMPH::EMPHLLAVE, QVCO2::BRWEMPH, "?CallLookup:5", EMPH::Employee)),
+              OwnRecordLookup(EMPH::EMPHLLAVE, QVCO2::BRWEMPH, TeacherPeriods, "?CallLookup:5")),
       Entry("Platilla de Beneficios :", HSL::CNSEMPB, "@s12")
-          .Lookup(OwnRecordLookup(EMPB::EMPBLLAVE, QVCO2::BRWEMPB, "?CallLookup:6", EMPB::Employee))
+          .Lookup(
+              OwnRecordLookup(EMPB::EMPBLLAVE, QVCO2::BRWEMPB, BenefitTemplates, "?CallLookup:6"))
           .InPlaceOfPrevious(),
       Line({
           Entry("Plus :", HSL::PLUS, "@n10.2"),

@@ -118,9 +118,11 @@ Item SubjectTab() {
 
 }  // namespace
 
-void QVCO2::BRWEMPH() {
-  BrowseEmployeeRecords("Qvco2:BrwEMPH", "Historico de Empleados Docentes", Periods(), Subjects());
+BrowseDeclaration TeacherPeriods() {
+  return EmployeeRecords("Qvco2:BrwEMPH", "Historico de Empleados Docentes", Periods(), Subjects());
 }
+
+void QVCO2::BRWEMPH() { RunBrowse(TeacherPeriods()); }
 
 void QVCO2::FRMEMPH() {
   RunForm({

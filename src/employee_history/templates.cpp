@@ -128,16 +128,18 @@ void ComponentForm(std::string security_name, std::string title, Items lines) {
 
 // ---- Benefits
 
-void QVCO2::BRWEMPB() {
+BrowseDeclaration BenefitTemplates() {
   const std::vector<Column> columns{
       {"Prioridad", EMPC::PRIORIDAD, "@n3"},
       {"Calculado", EMPC::CALCULADO, "@s1"},
       {"Valor", EMPC::VALOR, "@n13.2"},
       {"Valor Liquidado", EMPC::VALORLIQ, "@n10.2"},
   };
-  BrowseEmployeeRecords("Qvco2:BrwEMPB", "Plantilla de Beneficios por Empleado", Templates(FRMEMPB),
-                        Components(FRMEMPC, columns));
+  return EmployeeRecords("Qvco2:BrwEMPB", "Plantilla de Beneficios por Empleado",
+                         Templates(QVCO2::FRMEMPB), Components(QVCO2::FRMEMPC, columns));
 }
+
+void QVCO2::BRWEMPB() { RunBrowse(BenefitTemplates()); }
 
 void QVCO2::FRMEMPB() {
   TemplateForm("Qvco2:FrmEMPB", "Registro de Plantilla de Beneficios por Empleado");
@@ -160,8 +162,8 @@ void QVCO2::BRWEMPB_I() {
       {"Peso", EMPC::VALOR, "@n-20.13"},
       {"Presupuesto", EMPC::VALORLIQ, "@n-22.13"},
   };
-  BrowseEmployeeRecords("Qvco2:BrwEMPB_I", "Plantilla de Indicadores por Empleado",
-                        Templates(FRMEMPB_I), Components(FRMEMPC_I, columns));
+  RunBrowse(EmployeeRecords("Qvco2:BrwEMPB_I", "Plantilla de Indicadores por Empleado",
+                            Templates(FRMEMPB_I), Components(FRMEMPC_I, columns)));
 }
 
 void QVCO2::FRMEMPB_I() {

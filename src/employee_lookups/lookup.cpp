@@ -34,6 +34,10 @@ void ReadName(const EmployeeLookup& lookup) {
       35);
 }
 
+bool NarrowedBySelfService(const EmployeeLookup& lookup, const VisibilitySettings& settings) {
+  return !settings.self_service_needs_control_security || HasControlSecurity(lookup.security_name);
+}
+
 // The rules by which the look-up narrows its list. Each narrows it by itself: none can widen
 // another.
 std::vector<std::string> EmployeeConditions(const EmployeeLookup& lookup,
@@ -43,17 +47,19 @@ std::vector<std::string> EmployeeConditions(const EmployeeLookup& lookup,
   if (settings.own_company_only && lookup.has_company_rule) {
     conditions.push_back("CDGCIA = " + FNSQLFMT(GLO::COMPANIA));
   }
-  GLO::FILTRO_SELF.clear();
-  if (!settings.self_service_needs_control_security || HasControlSecurity(lookup.security_name)) {
+  if (NarrowedBySelfService(lookup, settings)) {
     conditions.push_back(SelfServiceCondition(lookup.table.name()));
   }
   return conditions;
 }
 
-// The database applies every rule, so that the rows hidden are never read.
+// The database applies every rule, so that the rows hidden are never read. The condition that the
+// opening leaves for others is blank unless self-service narrows this list.
 void BuildEmployeeFilter(WindowManager& window, const EmployeeLookup& lookup,
                          const VisibilitySettings& settings) {
-  for (const std::string& condition : EmployeeConditions(lookup, settings)) {
+  const std::vector<std::string> conditions = EmployeeConditions(lookup, settings);
+  GLO::FILTRO_SELF = NarrowedBySelfService(lookup, settings) ? conditions.back() : "";
+  for (const std::string& condition : conditions) {
     ListOf(window).Restrict(condition);
   }
 }

@@ -1,6 +1,7 @@
 #include "frame/browse.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "frame/self_service.h"
 
@@ -73,6 +74,16 @@ void RunBrowse(BrowseDeclaration browse) {
     ApplyUpdateRights(screen);
     return screen.Ask();
   });
+}
+
+bool Lists(const BrowseDeclaration& browse) {
+  const ListDeclaration* list = FirstList(browse.body);
+  if (list == nullptr) throw std::logic_error{browse.security_name + " has no list"};
+  const auto on_a_tab = [](const SortOrder& order) { return order.range.Holds(); };
+  if (!list->range.Holds() || std::ranges::none_of(list->orders, on_a_tab)) return false;
+  if (list->filter && !list->filter()) return false;
+  return browse.self_service.empty() ||
+         MeetsConditions(list->table, {SelfServiceCondition(browse.self_service)});
 }
 
 }  // namespace nomina

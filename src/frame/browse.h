@@ -35,5 +35,9 @@ struct BrowseDeclaration {
 };
 
 void RunBrowse(BrowseDeclaration browse);
+// Whether its first list would show the row in that list's table's buffer, by the list's range and
+// filter and the browse's self-service condition; so that a look-up's check is the list's own. What
+// `opened` adds is not known here. Asks the database, and changes nothing.
+bool Lists(const BrowseDeclaration& browse);
 
 }  // namespace nomina

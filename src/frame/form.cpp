@@ -134,8 +134,10 @@ class Form : public Screen {
   // No list would show a row under a parent that doesn't exist. One that lost its parent before it
   // was opened is still saved where it stands.
   bool HasParent() {
-    if (!form_.listed_under) return true;
-    const Relation& relation = *form_.listed_under;
+    if (!form_.listed_in) return true;
+    const ListDeclaration list = form_.listed_in();
+    if (list.range.relation() == nullptr) return true;
+    const Relation& relation = *list.range.relation();
     const std::vector<Field>& fields = relation.fields();
     const auto stays = [](const Field& field) {
       return SameText(field.Get().text(), field.Stored().text());

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/field_security.h"
 #include "frame/screen.h"
+#include "platform/managers/list.h"
 
 namespace nomina {
 
@@ -33,8 +33,9 @@ struct FormDeclaration {
   std::function<void()> defaults;
 
   Items body;
-  // Where the row is listed only under its parent: an insert or a move must name one that exists.
-  std::optional<Relation> listed_under;
+  // The list that shows its rows, where they are shown only there. Where that list follows a
+  // parent, an insert or a move must name one that exists.
+  std::function<ListDeclaration()> listed_in;
   // Where they aren't "Aceptar", "Cancelar" and "Ayuda".
   std::string cancel_caption = "Cancelar";
   bool has_help = true;

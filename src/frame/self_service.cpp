@@ -6,6 +6,7 @@
 #include "platform/values/text.h"
 #include "siblings/kd80/employees.h"
 #include "siblings/kd80/globals.h"
+#include "siblings/kd80/services.h"
 #include "siblings/qvlq/qvlq.h"
 
 namespace nomina {
@@ -37,10 +38,20 @@ bool HoldsARow(View& view, const std::vector<std::string>& conditions) {
 }  // namespace
 
 void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code) {
-  list.Restrict(SelfServiceCondition(table_code));
+  AskForCondition(table_code);
+  list.Restrict(GLO::FILTRO_SELF);
 }
 
 std::string SelfServiceCondition(const std::string& table_code) {
+  const SavedBuffer rules{SSV::Record};
+  struct Restore {
+    ~Restore() {
+      KRW::SELFSV = table;
+      GLO::FILTRO_SELF = condition;
+    }
+    std::string table;
+    std::string condition;
+  } const left{KRW::SELFSV, GLO::FILTRO_SELF};
   AskForCondition(table_code);
   return GLO::FILTRO_SELF;
 }
@@ -65,11 +76,11 @@ void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_
 std::function<bool(WindowManager&)> WithinSelfService(
     const Field& employee, std::string table_code) {
   return [employee, table_code = std::move(table_code)](WindowManager&) {
-    if (AskForCondition(table_code) != 0 || Trim(GLO::FILTRO_SELF).empty()) return true;
-    if (employee.blank()) return true;
+    const std::string condition = SelfServiceCondition(table_code);
+    if (Trim(condition).empty() || employee.blank()) return true;
     View visible{EMP::Record};
     visible.SetRange({{EMP::EMPLEADO, employee}});
-    if (HoldsARow(visible, {GLO::FILTRO_SELF})) return true;
+    if (HoldsARow(visible, {condition})) return true;
     Message("Usted no tiene acceso a los datos de ese empleado.", "Empleado", Icon::Exclamation);
     return false;
   };

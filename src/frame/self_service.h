@@ -10,7 +10,8 @@ namespace nomina {
 
 // Narrows the list by the user's condition for the table code, which is about the list's own table.
 void ApplySelfServiceFilter(BrowseClass& list, const std::string& table_code);
-// That condition itself; blank for none.
+// That condition itself; blank for none. A question: it leaves the service's globals and buffers as
+// they were, for the condition that a list opened with is another's business.
 std::string SelfServiceCondition(const std::string& table_code);
 
 // Whether the row in the table's buffer meets every condition, as it would to be listed under them.

@@ -173,7 +173,7 @@ void CO2::FRMASC() {
       .title = "Registro de Conceptos por Asociación",
       .table = ASCP::Record,
       .body = {ConceptTab()},
-      .listed_under = ASCP::Association,
+      .listed_in = Concepts,
       .secured_controls = {ASCP::ASOCIACION, "?CallLookup", ASCP::CONCEPTO, "?OK", "?Cancel",
                            "?Help"},
       // The association comes from the list, and is seldom what the user wants to type over.
@@ -187,7 +187,7 @@ void CO2::FRMASE() {
       .title = "Registro de Empleados por Asociación",
       .table = ASE::Record,
       .body = {EmployeeTab()},
-      .listed_under = ASE::AssociationConcept,
+      .listed_in = Employees,
       .secured_controls = {"?CallLookup", ASE::EMPLEADO, ASE::PORCENT, ASE::VR_FIJO, "?OK",
                            "?Cancel", "?Help"},
       .opened = DescribeEmployeeRow,

@@ -184,7 +184,7 @@ void CO2::FRMTIM() {
       .status = "Registrando Tablas de Impuestos",
       .table = TIM::Record,
       .body = {Tab("General", BracketEntries())},
-      .listed_under = TIM::Class,
+      .listed_in = Brackets,
       .opened = NamePromptsByClass,
   });
 }

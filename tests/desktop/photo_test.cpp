@@ -19,6 +19,23 @@
 namespace nomina {
 namespace {
 
+// 40 by 50, the left half green and the right red.
+constexpr char kHalvesGif[] = {
+    '\x47', '\x49', '\x46', '\x38', '\x39', '\x61', '\x28', '\x00', '\x32', '\x00', '\xf0', '\x00',
+    '\x00', '\xc8', '\x00', '\x00', '\x00', '\x80', '\x00', '\x21', '\xf9', '\x04', '\x00', '\x00',
+    '\x00', '\x00', '\x00', '\x2c', '\x00', '\x00', '\x00', '\x00', '\x28', '\x00', '\x32', '\x00',
+    '\x00', '\x02', '\x70', '\x8c', '\x8f', '\x99', '\xc0', '\xed', '\xff', '\x94', '\x94', '\xb0',
+    '\xd6', '\x89', '\x8f', '\xdd', '\x2d', '\x67', '\xce', '\x79', '\x18', '\xb8', '\x89', '\x13',
+    '\x69', '\x99', '\x14', '\x0a', '\xa9', '\x0a', '\xdb', '\xba', '\x08', '\x1c', '\xc9', '\x1a',
+    '\xdd', '\xd9', '\x06', '\x9e', '\xeb', '\x3c', '\xa3', '\xdb', '\xfd', '\x82', '\x81', '\x1f',
+    '\x80', '\x68', '\x44', '\x0e', '\x83', '\x49', '\xe6', '\xd2', '\xf7', '\xb4', '\x35', '\xa1',
+    '\x3c', '\x65', '\xd5', '\x79', '\xa5', '\xe2', '\xac', '\x5b', '\x6c', '\x57', '\x4b', '\xe3',
+    '\x86', '\xbd', '\x63', '\x30', '\x4c', '\x7c', '\x26', '\xa7', '\xcd', '\x2c', '\x74', '\x5b',
+    '\xfd', '\x66', '\xa3', '\xdc', '\x73', '\x78', '\x5d', '\x4e', '\xa2', '\xe7', '\xed', '\x7b',
+    '\x3c', '\x48', '\xff', '\xc7', '\x17', '\xe8', '\x17', '\x22', '\x58', '\x48', '\x58', '\x62',
+    '\x98', '\x88', '\x98', '\xa2', '\x68', '\x51', '\x00', '\x00', '\x3b',
+};
+
 class Photos : public DesktopTest {
  protected:
   static QImage Drawn() {
@@ -79,6 +96,80 @@ TEST_F(Photos, AMissingOrDamagedPhotoShowsTheDefaultPicture) {
   EXPECT_TRUE(IsGreen(photo));
   Hit(Qt::Key_Escape);
   EXPECT_TRUE(ended);
+}
+
+// A photo in each of the formats that clerks scan or take: a two-colour one is drawn as finely as
+// one in full colour, fitted to its frame and in its own colours.
+TEST_F(Photos, EachFormatIsDrawnFittedInItsOwnColours) {
+  struct Case {
+    const char* file;
+    QImage::Format format;  // Invalid for the GIF, which Qt reads but doesn't write.
+  };
+  const std::vector<Case> cases{
+      {"dos_colores.png", QImage::Format_Mono}, {"paleta.png", QImage::Format_Indexed8},
+      {"color.png", QImage::Format_RGB888},     {"profunda.png", QImage::Format_RGBX64},
+      {"camara.jpg", QImage::Format_RGB32},     {"animada.gif", QImage::Format_Invalid},
+  };
+  const QColor green{0, 128, 0};
+  const QColor red{200, 0, 0};
+  const QSize stored{400, 500};
+  std::vector<Row> photos;
+  for (const Case& each : cases) {
+    photos.push_back({File(each.file)});
+    if (each.format == QImage::Format_Invalid) {
+      std::ofstream{File(each.file), std::ios::binary}.write(kHalvesGif, sizeof kHalvesGif);
+      continue;
+    }
+    QImage halves{stored, QImage::Format_RGB32};
+    halves.fill(red);
+    for (int y = 0; y < stored.height(); ++y) {
+      for (int x = 0; x < stored.width() / 2; ++x) halves.setPixelColor(x, y, green);
+    }
+    const bool indexed =
+        each.format == QImage::Format_Mono || each.format == QImage::Format_Indexed8;
+    const QImage written = indexed ? halves.convertToFormat(each.format, {green.rgb(), red.rgb()})
+                                   : halves.convertToFormat(each.format);
+    QImageWriter writer{QString::fromStdString(File(each.file))};
+    writer.setQuality(100);
+    ASSERT_TRUE(writer.write(written)) << each.file;
+  }
+  AddSampleCompany(static_cast<int>(cases.size()));
+  AddPhotos(photos);
+
+  Launch("CO2:SLCEMP");
+  const QSize room = Find<QLabel>("?Image1")->contentsRect().size();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.file);
+    const QSize size = (each.format == QImage::Format_Invalid ? QSize{40, 50} : stored)
+                           .scaled(room, Qt::KeepAspectRatio);
+    // Away from the seam, where a JPEG blurs, each half holds its own colour alone.
+    const auto off = [](const QImage& image, QRect area, QColor wanted) {
+      int count = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+          const QColor got = image.pixelColor(x, y);
+          count += std::abs(got.red() - wanted.red()) + std::abs(got.green() - wanted.green()) +
+                       std::abs(got.blue() - wanted.blue()) >
+                   48;
+        }
+      }
+      return count;
+    };
+    const QRect left{0, 0, size.width() * 2 / 5, size.height()};
+    const QRect right = left.translated(size.width() - left.width(), 0);
+    const auto right_photo = [&] {
+      const QImage image = Drawn();
+      return image.size() == size && off(image, left, green) == 0 && off(image, right, red) == 0;
+    };
+    if (!QTest::qWaitFor(right_photo, 3000)) {
+      const QImage image = Drawn();
+      ADD_FAILURE() << "Drawn " << image.width() << "x" << image.height() << ", wanted "
+                    << size.width() << "x" << size.height() << "; pixels off the left colour "
+                    << off(image, left & image.rect(), green) << ", off the right "
+                    << off(image, right & image.rect(), red);
+    }
+    Hit(Qt::Key_Down);
+  }
 }
 
 // A photo from a camera comes fitted into its frame, upright, held as the camera was.

@@ -1,11 +1,15 @@
 #include "frame/browse.h"
 
+#include <set>
+
 #include "catalogs/screens.h"
 #include "certificates/screens.h"
 #include "concepts/screens.h"
+#include "platform/database/file_manager.h"
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/certificates.h"
 #include "siblings/kd80/concepts.h"
+#include "siblings/kd80/globals.h"
 #include "support/user.h"
 
 namespace nomina {
@@ -149,6 +153,77 @@ TEST_F(Browses, TheSelfServiceConditionHoldsFromTheFirstRow) {
     RestrictSelfService("MND", condition);
     user.Open(Currencies);
     EXPECT_EQ(user.Codes(), codes);
+  }
+}
+
+// A look-up's check is its screen's first list: what that list shows is what the check offers, by
+// the list's range, a tab's range, its filter and the browse's self-service condition. Asking
+// leaves the condition that the last opened list left.
+TEST_F(Browses, ALookupOffersWhatItsScreensFirstListShows) {
+  const auto currency = [](const char* code) { return [=] { return Value{std::string{code}}; }; };
+  struct Case {
+    const char* what;
+    ListDeclaration list;
+    std::string condition;  // The user's on MND; none where blank.
+    std::set<std::string> listed;
+  };
+  const auto list =
+      [](Range range = {}, std::vector<SortOrder> orders = {{"Código", MND::MNDLLAVE}},
+         Condition filter = {}) {
+        return ListDeclaration{
+            .table = MND::Record,
+            .range = std::move(range),
+            .filter = std::move(filter),
+            .orders = std::move(orders),
+            .columns = {{"Moneda", MND::MONEDA}}};
+      };
+  const std::vector<Case> cases{
+      {"nothing narrows it", list(), "", {"COP", "EUR", "EX", "USD"}},
+      {"its range", list({MND::MONEDA, currency("EUR")}), "", {"EUR"}},
+      {"a tab's range",
+       list({},
+            {{.tab = "Pesos", .key = MND::MNDLLAVE, .range = {MND::MONEDA, currency("COP")}},
+             {.tab = "Dólares", .key = MND::MNDLLAVE, .range = {MND::MONEDA, currency("USD")}}}),
+       "",
+       {"COP", "USD"}},
+      {"its filter",
+       list({}, {{"Código", MND::MNDLLAVE}}, [] { return MND::MONEDA() != "EX"; }),
+       "",
+       {"COP", "EUR", "USD"}},
+      {"self-service", list(), "MONEDA LIKE 'E%'", {"EUR", "EX"}},
+      {"a condition that the database refuses", list(), "NO_SUCH_COLUMN = 1", {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    RestrictSelfService("MND", each.condition);
+    const BrowseDeclaration browse{
+        .security_name = "Test:SlcMND",
+        .title = "Monedas",
+        .body = {Line({List(each.list)})},
+        .self_service = each.condition.empty() ? "" : "MND",
+    };
+    user.Open([&] { RunBrowse(browse); });
+    std::set<std::string> shown;
+    for (const SortOrder& order : each.list.orders) {
+      if (!order.tab.empty() && order.tab != "Código") user.Choose("?CurrentTab", order.tab);
+      const Texts codes = user.Codes();
+      shown.insert(codes.begin(), codes.end());
+    }
+    user.Hit(KeyCode::Escape);
+    EXPECT_EQ(shown, each.listed);
+
+    std::set<std::string> offered;
+    user.Open([&] {
+      GLO::FILTRO_SELF = "left by another list";
+      KRW::SELFSV = "TMT";
+      for (const char* code : {"COP", "EUR", "EX", "USD"}) {
+        Find(MND::MNDLLAVE, {std::string{code}});
+        if (Lists(browse)) offered.insert(code);
+      }
+      EXPECT_EQ(GLO::FILTRO_SELF, "left by another list");
+      EXPECT_EQ(KRW::SELFSV, "TMT");
+    });
+    EXPECT_EQ(offered, shown);
   }
 }
 

@@ -126,6 +126,34 @@ TEST_F(TypedCodes, ACodeStandsOnlyWhereItsLookupWouldListIt) {
   }
 }
 
+// Whether a typed code stands is a question: it leaves the condition that the last opened list
+// left for others.
+TEST_F(TypedCodes, ACheckedCodeLeavesTheSelfServiceConditionAsItWas) {
+  RestrictSelfService("CPT", "CONCEPTO <> '20'");
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    Field entry;
+    std::string code;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"an employee", [this] { ChangeSalary(); }, HSL::EMPLEADO, "B"},
+           {"a concept", [this] { ChangeConcept("FOND", "10"); }, ASCP::CONCEPTO, "30"},
+       }) {
+    SCOPED_TRACE(each.what);
+    each.open();
+    const std::string form = user.title();
+    GLO::FILTRO_SELF = "EMPLEADO = 'A'";
+    KRW::SELFSV = "EMP";
+    user.Type(each.entry, each.code);
+    EXPECT_EQ(user.title(), form);
+    EXPECT_EQ(user.Shown(each.entry), each.code);
+    EXPECT_EQ(GLO::FILTRO_SELF, "EMPLEADO = 'A'");
+    EXPECT_EQ(KRW::SELFSV, "EMP");
+    user.Hit(KeyCode::Escape);
+  }
+}
+
 TEST_F(TypedCodes, AStoredCodeThatTheLookupNoLongerOffersIsSavedAsItStands) {
   SetVariable("EmpRet", "S");
   user.Open(

@@ -1,7 +1,8 @@
 // Security definitions are stored under the names of screens, controls and fields, and audit
-// records hold images as long as their table's record. What the running screens hand their security
+// records hold byte copies of their table's record. What the running screens hand their security
 // dialog is held here against a table checked in beside this file, so that a control added, moved
-// or renamed, or a record grown, fails here instead of silently pointing old definitions elsewhere.
+// or renamed, or a field grown or moved within a record, fails here instead of silently pointing
+// old definitions, or old audit images, elsewhere.
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -15,14 +16,46 @@
 namespace nomina {
 namespace {
 
-// A screen's lines, or those of the record sizes; each line with its number in the file.
+// A screen's lines, or those of a table's record; each line with its number in the file.
 struct Block {
   Texts lines;
   std::vector<int> line_numbers;
 };
 using Blocks = std::map<std::string, Block>;
 
-constexpr const char* kRecordSizes = "record sizes";
+constexpr std::string_view kRecord = "record ";
+
+// A screen's name, or "record TMT".
+std::string BlockName(const std::string& line) {
+  const std::size_t end = line.find(' ', line.starts_with(kRecord) ? kRecord.size() : 0);
+  return line.substr(0, end);
+}
+
+std::string TypeName(FieldType type) {
+  switch (type) {
+    case FieldType::Text: return "text";
+    case FieldType::Real: return "real";
+    case FieldType::Long: return "long";
+    case FieldType::Short: return "short";
+    case FieldType::Byte: return "byte";
+    case FieldType::Date: return "date";
+    case FieldType::Identity: return "identity";
+    case FieldType::Binary: return "binary";
+  }
+  return "unknown";
+}
+
+// Its size, and where each field's bytes lie in its image.
+Texts RecordLines(const std::string& name) {
+  const Table* table = Table::Named(name);
+  if (table == nullptr) return {std::string{kRecord} + name + " unknown"};
+  Texts lines{std::string{kRecord} + name + " " + std::to_string(table->size())};
+  for (const Field& field : table->fields()) {
+    lines.push_back("  " + field.name() + " " + std::to_string(field.offset()) + " " +
+                    TypeName(field.type()) + " " + std::to_string(field.width()));
+  }
+  return lines;
+}
 
 Blocks ReadTable() {
   std::ifstream file{SECURITY_DEFINITIONS_FILE};
@@ -33,7 +66,7 @@ Blocks ReadTable() {
     ++number;
     if (line.empty() || line.starts_with('#')) continue;
     if (!line.starts_with(' ')) {
-      block = &blocks[line == kRecordSizes ? line : line.substr(0, line.find(' '))];
+      block = &blocks[BlockName(line)];
     }
     if (block == nullptr) throw std::logic_error{"A line before the first screen"};
     block->lines.push_back(line);
@@ -73,12 +106,8 @@ class SecurityDefinitions : public ScreenTest {
         if (std::ranges::count(tables, table) == 0) tables.push_back(table);
       }
     }
-    Texts& sizes = blocks[kRecordSizes].lines;
-    sizes.emplace_back(kRecordSizes);
     for (const std::string& name : tables) {
-      const Table* table = Table::Named(name);
-      sizes.push_back(
-          "  " + name + " " + (table == nullptr ? "unknown" : std::to_string(table->size())));
+      blocks[std::string{kRecord} + name].lines = RecordLines(name);
     }
     return blocks;
   }
@@ -110,7 +139,9 @@ TEST_F(SecurityDefinitions, AreWhereTheStoredOnesPoint) {
   for (const auto& [name, block] : table) {
     if (!program.contains(name)) {
       ADD_FAILURE_AT(SECURITY_DEFINITIONS_FILE, block.line_numbers.front())
-          << name << " did not open, or is no longer exported";
+          << name
+          << (name.starts_with(kRecord) ? " is offered by no screen's dialog"
+                                        : " did not open, or is no longer exported");
     }
   }
 }

@@ -18,6 +18,7 @@ namespace nomina {
 
 class Component;
 class WindowManager;
+struct ListDeclaration;
 
 using Handler = std::function<void(WindowManager&)>;
 using Condition = std::function<bool()>;
@@ -82,6 +83,7 @@ struct Behaviour {
   bool skips_typing = false;
   bool is_default = false;
   std::function<std::unique_ptr<Component>(WindowManager&)> component;
+  std::shared_ptr<const ListDeclaration> list;  // Of a list: how it was declared.
 };
 
 class Item {

@@ -39,7 +39,8 @@ Items ButtonsOf(const ListDeclaration& list) {
 
 }  // namespace
 
-Range::Range(const Relation& relation) : parent_{&relation.parent_key().table()} {
+Range::Range(const Relation& relation)
+    : parent_{&relation.parent_key().table()}, relation_{relation} {
   for (const Field& field : relation.fields()) {
     bounds_.push_back({field, relation.parent_key().fields()[bounds_.size()]});
   }
@@ -88,12 +89,21 @@ Item List(ListDeclaration declaration) {
           .Lines(declaration.lines)
           .Width(declaration.width);
   Items buttons = ButtonsOf(declaration);
-  list.behaviour.component = [declaration = std::move(declaration)](WindowManager& window) {
-    return std::make_unique<BrowseClass>(window, declaration);
+  list.behaviour.list = std::make_shared<const ListDeclaration>(std::move(declaration));
+  list.behaviour.component = [declaration = list.behaviour.list](WindowManager& window) {
+    return std::make_unique<BrowseClass>(window, *declaration);
   };
   content.push_back(std::move(list));
   if (!buttons.empty()) content.push_back(Buttons(std::move(buttons)));
   return has_tabs ? Sheet(names.sheet, std::move(content)) : Stack(std::move(content));
+}
+
+const ListDeclaration* FirstList(const Items& items) {
+  for (const Item& item : items) {
+    if (item.behaviour.list && item.behaviour.list->number == 1) return item.behaviour.list.get();
+    if (const ListDeclaration* list = FirstList(item.children)) return list;
+  }
+  return nullptr;
 }
 
 }  // namespace nomina

@@ -30,10 +30,13 @@ class Range {
   // Whether the row in the buffer lies within it, compared as the database compares.
   bool Holds() const;
   const Table* parent() const { return parent_; }
+  // That of a range of children; null for any other.
+  const Relation* relation() const { return relation_ ? &*relation_ : nullptr; }
 
  private:
   std::vector<Bound> bounds_;
   const Table* parent_ = nullptr;
+  std::optional<Relation> relation_;
 };
 
 // The entry in which the user types where to go: the first field of the order that the range leaves
@@ -106,5 +109,7 @@ struct ListNames {
 // A sheet with a tab for each order, and in it the list and its buttons. A list whose only order
 // names no tab has no sheet, so that several can share one.
 Item List(ListDeclaration declaration);
+// The declaration of the window's first list among these items; null where they hold none.
+const ListDeclaration* FirstList(const Items& items);
 
 }  // namespace nomina

@@ -19,21 +19,44 @@ constexpr std::size_t kReadersAtOnce = 2;
 constexpr int kMostReaders = 16;
 std::atomic<int> readers{0};
 
-// Decoded at the size shown, which for a photo from a camera is a small part of the work.
+// Scaled in its own format, a picture of one bit a pixel is dithered to black and white: only the
+// full colours blend its pixels.
+QImage Fitted(QImage image, QSize room) {
+  const QSize fitted = image.size().scaled(room, Qt::KeepAspectRatio);
+  if (fitted.isEmpty()) return {};
+  if (image.size() == fitted) return image;
+  if (image.depth() < 32) {
+    image = image.convertToFormat(
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  }
+  return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Whether the reader may decode the picture at the size shown: only where it says before reading
+// how large it is and that it has a byte or more a pixel, for it would scale a one-bit picture in
+// one bit.
+bool ScalesWell(const QImageReader& reader) {
+  const QImage::Format format = reader.imageFormat();
+  return reader.size().isValid() && format != QImage::Format_Invalid &&
+         QImage::toPixelFormat(format).bitsPerPixel() >= 8 &&
+         reader.supportsOption(QImageIOHandler::ScaledSize);
+}
+
+// Decoded at the size shown where the reader can, which for a photo from a camera is a small part
+// of the work; whatever it decodes is then fitted, so that every picture that can be read fills
+// its frame.
 QImage Read(const QString& file, QSize room) {
   QImageReader reader{file};
   reader.setAutoTransform(true);
-  const QSize stored = reader.size();
-  if (!stored.isValid()) return reader.read();
-  const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-  QSize fitted = (turned ? stored.transposed() : stored).scaled(room, Qt::KeepAspectRatio);
-  if (fitted.isEmpty()) return {};
-  reader.setScaledSize(turned ? fitted.transposed() : fitted);
-  QImage image = reader.read();
-  if (!image.isNull() && image.size() != fitted) {
-    image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (ScalesWell(reader)) {
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize fitted =
+        (turned ? reader.size().transposed() : reader.size()).scaled(room, Qt::KeepAspectRatio);
+    if (fitted.isEmpty()) return {};
+    reader.setScaledSize(turned ? fitted.transposed() : fitted);
   }
-  return image;
+  const QImage image = reader.read();
+  return image.isNull() ? image : Fitted(image, room);
 }
 
 }  // namespace
