@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "employee_lookups/lookup_fixture.h"
-#include "platform/documents/draft.h"
+#include "platform/values/held.h"
 #include "support/offscreen_qt.h"
 
 namespace nomina {

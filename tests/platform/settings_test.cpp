@@ -5,8 +5,17 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/values/held.h"
 #include "platform/values/path.h"
 #include "support/test_database.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#endif
 
 namespace nomina {
 namespace {
@@ -21,8 +30,18 @@ class Settings : public testing::Test {
     return content.str();
   }
 
+  // Of everything in the folder.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& each : std::filesystem::directory_iterator{folder.path()}) {
+      names.push_back(ToText(each.path().filename()));
+    }
+    return names;
+  }
+
   TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "QVCO2.INI";
+  const std::filesystem::path lock = std::filesystem::path{file} += ".lock";
   const INIClass settings{ToText(file)};
 };
 
@@ -94,7 +113,7 @@ TEST_F(Settings, TheFileKeepsItsPermissions) {
 }
 
 // Desks saving at once: each write succeeds and is kept, the file is always one writer's whole
-// version, and neither a draft nor the lock stays behind.
+// version, and no draft stays behind; the lock's file stays for the next.
 TEST_F(Settings, WritersAtOnceKeepEveryEntry) {
   constexpr int kWriters = 4;
   constexpr int kWrites = 100;
@@ -121,34 +140,92 @@ TEST_F(Settings, WritersAtOnceKeepEveryEntry) {
   for (int writer = 0; writer < kWriters; ++writer) {
     EXPECT_EQ(settings.Read("Escritorio" + std::to_string(writer)).size(), kWrites) << writer;
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
+  EXPECT_THAT(Names(), testing::UnorderedElementsAre("QVCO2.INI", "QVCO2.INI.lock"));
 }
 
-// Another writer's lock is waited for; one that a writer left behind when it died is taken over.
-TEST_F(Settings, AWriterWaitsForTheLockUnlessItsHolderIsGone) {
+// Another writer's lock is waited for, and its draft is left alone; a draft that nobody holds is
+// what a writer ended half-way left behind, and goes.
+TEST_F(Settings, AWriterWaitsForALiveWriterAndClearsAwayOnlyWhatNobodyHolds) {
   using namespace std::chrono_literals;
-  const std::filesystem::path lock = std::filesystem::path{file} += ".lock";
-  const struct {
-    const char* holder;
-    std::chrono::seconds age;
-    bool released;
-  } kCases[] = {{"writing now", 0s, true}, {"gone", 60s, false}};
-  for (const auto& [holder, age, released] : kCases) {
-    SCOPED_TRACE(holder);
-    ASSERT_TRUE(std::filesystem::create_directory(lock));
-    std::filesystem::last_write_time(lock, std::filesystem::file_time_type::clock::now() - age);
-    std::jthread release{[&, released = released] {
-      std::this_thread::sleep_for(300ms);
-      if (released) std::filesystem::remove(lock);
-    }};
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_TRUE(settings.Write("EMP", holder, "1"));
-    const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_EQ(waited >= 300ms, released);
-    EXPECT_FALSE(std::filesystem::exists(lock));
-  }
-  EXPECT_EQ(Content(), "[EMP]\nwriting now=1\ngone=1\n");
+  Lay("[EMP]\n");
+  std::optional<HeldLock> held = HeldLock::Take(lock, 0ms);
+  ASSERT_TRUE(held);
+  const std::optional<HeldDraft> live = HeldDraft::Make(file);
+  ASSERT_TRUE(live);
+  const std::filesystem::path left_over = std::filesystem::path{file} += ".17.tmp";
+  std::ofstream{left_over} << "a medias";
+
+  std::jthread release{[&] {
+    std::this_thread::sleep_for(300ms);
+    held.reset();
+  }};
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(settings.Write("EMP", "A", "1"));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms);
+  EXPECT_TRUE(std::filesystem::exists(live->path()));
+  EXPECT_FALSE(std::filesystem::exists(left_over));
+  EXPECT_EQ(Content(), "[EMP]\nA=1\n");
 }
+
+// Earlier writers locked with a folder, which one that died left behind.
+TEST_F(Settings, AnEmptyLockFolderIsTakenOverAndAnyOtherKeepsTheSaveOff) {
+  ASSERT_TRUE(std::filesystem::create_directory(lock));
+  EXPECT_TRUE(settings.Write("EMP", "A", "1"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(lock));
+
+  std::filesystem::remove(lock);
+  std::filesystem::create_directories(lock / "algo");
+  EXPECT_FALSE(settings.Write("EMP", "B", "2"));
+  EXPECT_EQ(Content(), "[EMP]\nA=1\n");
+}
+
+#ifndef _WIN32
+// A writer killed between making its draft and replacing the file: the system lets go of what it
+// held, so the next save waits for nothing and clears the draft away.
+TEST_F(Settings, AWriterKilledMidSaveHoldsOffNoOne) {
+  using namespace std::chrono_literals;
+  Lay("[EMP]\n");
+  std::array<int, 2> ready{};
+  ASSERT_EQ(pipe(ready.data()), 0);
+  struct Child {
+    ~Child() {
+      if (pid <= 0) return;
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    pid_t pid;
+  } const child{fork()};
+  ASSERT_NE(child.pid, -1);
+  if (child.pid == 0) {
+    const std::optional<HeldLock> held = HeldLock::Take(lock, 0ms);
+    const std::optional<HeldDraft> draft = HeldDraft::Make(file);
+    const char holds = held && draft ? 'y' : 'n';
+    if (write(ready[1], &holds, 1) == 1) {
+      for (;;) pause();
+    }
+    _exit(1);
+  }
+  char holds = 0;
+  ASSERT_EQ(read(ready[0], &holds, 1), 1);
+  ASSERT_EQ(holds, 'y');
+  ASSERT_EQ(Names().size(), 3U);
+
+  // While it lives, the wait for it is bounded.
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_FALSE(HeldLock::Take(lock, 200ms));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 200ms);
+
+  ASSERT_EQ(kill(child.pid, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(settings.Write("EMP", "A", "1"));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+  EXPECT_THAT(Names(), testing::UnorderedElementsAre("QVCO2.INI", "QVCO2.INI.lock"));
+  EXPECT_EQ(Content(), "[EMP]\nA=1\n");
+}
+#endif
 
 }  // namespace
 }  // namespace nomina

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/documents/draft.h"
+#include "platform/values/held.h"
 #include "platform/values/picture.h"
 
 namespace nomina {

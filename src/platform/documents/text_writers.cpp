@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/documents/draft.h"
 #include "platform/documents/writers.h"
+#include "platform/values/held.h"
 #include "platform/values/path.h"
 #include "platform/values/text.h"
 

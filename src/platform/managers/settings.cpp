@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/values/held.h"
 #include "platform/values/path.h"
 #include "platform/values/text.h"
 
@@ -37,65 +37,18 @@ std::vector<std::string> LinesOf(const std::string& file) {
   return lines;
 }
 
-// A file that takes the place of another, and is gone in any case when it goes out of scope.
-struct Draft {
-  explicit Draft(const std::filesystem::path& file) : path{DraftBeside(file)} {}
-  ~Draft() {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-  }
-  Draft(const Draft&) = delete;
-  Draft& operator=(const Draft&) = delete;
+// Holds off every other writer of the file between reading it and replacing it, in this process or
+// another, on this desk or another that shares the folder. A writer that can't have it in this long
+// gives up, and the save says it failed.
+constexpr std::chrono::seconds kLongestWait{12};
 
-  std::filesystem::path path;
-};
-
-// Holds off every other writer of a file between reading it and replacing it, in this process or
-// another, on this desk or another that shares the folder: a folder beside the file, which only one
-// of them can make. One that a writer left behind when it died is taken over once it is older than
-// any write takes. Its age is told against a draft just made in the same folder, so that the clocks
-// of the desks that share it needn't agree.
-class WriteLock {
- public:
-  using Clock = std::chrono::steady_clock;
-  static constexpr std::chrono::seconds kStale{10};
-
-  // Waits for the lock; without it after a while, or where the folder can't be written, it isn't
-  // held.
-  WriteLock(const std::filesystem::path& file, const std::filesystem::path& draft)
-      : path_{std::filesystem::path{file} += ".lock"} {
-    std::error_code error;
-    if (!std::ofstream{draft, std::ios::binary}) return;
-    const auto drafted = std::filesystem::last_write_time(draft, error);
-    if (error) return;
-    const auto started = Clock::now();
-    while (!(held_ = std::filesystem::create_directory(path_, error))) {
-      // A lock let go between finding it there and asking what it is reads as one that exists.
-      if (error && error != std::errc::file_exists) return;
-      const auto made = std::filesystem::last_write_time(path_, error);
-      const auto waited = Clock::now() - started;
-      if (!error && drafted + waited - made > kStale) {
-        std::filesystem::remove(path_, error);
-      } else if (waited > kStale + std::chrono::seconds{2}) {
-        return;
-      } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds{2});
-      }
-    }
-  }
-  ~WriteLock() {
-    std::error_code error;
-    if (held_) std::filesystem::remove(path_, error);
-  }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-
-  explicit operator bool() const { return held_; }
-
- private:
-  std::filesystem::path path_;
-  bool held_ = false;
-};
+// Earlier writers locked with an empty folder of the same name, and one that a writer left behind
+// when it died would keep every save off for good. A folder with anything in it is no lock, and
+// stays.
+void RemoveFolderLock(const std::filesystem::path& lock) {
+  std::error_code error;
+  if (std::filesystem::is_directory(lock, error)) std::filesystem::remove(lock, error);
+}
 
 }  // namespace
 
@@ -125,9 +78,12 @@ bool INIClass::Remove(const std::string& section, const std::string& name) const
 bool INIClass::Change(const std::string& section, const std::string& name,
                       const std::optional<std::string>& value) const {
   const std::filesystem::path target = ToPath(file_);
-  const Draft draft{target};
-  const WriteLock lock{target, draft.path};
+  const std::filesystem::path lock_path = std::filesystem::path{target} += ".lock";
+  RemoveFolderLock(lock_path);
+  const std::optional<HeldLock> lock = HeldLock::Take(lock_path, kLongestWait);
   if (!lock) return false;
+  // What a writer that was ended half-way left behind; a writer at work holds its own.
+  HeldDraft::RemoveLeftOvers(target);
 
   const std::vector<std::string> lines = LinesOf(file_);
   const std::string wanted = Upper(section);
@@ -160,7 +116,9 @@ bool INIClass::Change(const std::string& section, const std::string& name,
     }
   }
 
-  std::ofstream file{draft.path, std::ios::binary | std::ios::trunc};
+  const std::optional<HeldDraft> draft = HeldDraft::Make(target);
+  if (!draft) return false;
+  std::ofstream file{draft->path(), std::ios::binary | std::ios::trunc};
   for (const std::string& line : kept) file << line << '\n';
   file.close();
 
@@ -168,9 +126,9 @@ bool INIClass::Change(const std::string& section, const std::string& name,
   // folder's file system keeps any.
   std::error_code error;
   if (const auto status = std::filesystem::status(target, error); exists(status)) {
-    std::filesystem::permissions(draft.path, status.permissions(), error);
+    std::filesystem::permissions(draft->path(), status.permissions(), error);
   }
-  if (file) std::filesystem::rename(draft.path, target, error);
+  if (file) std::filesystem::rename(draft->path(), target, error);
   return file && !error;
 }
 

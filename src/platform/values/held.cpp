@@ -1,7 +1,7 @@
-#include "platform/documents/draft.h"
+#include "platform/values/held.h"
 
 #include <algorithm>
-#include <utility>
+#include <thread>
 
 #include "platform/values/path.h"
 
@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace nomina {
@@ -19,46 +21,78 @@ namespace {
 
 namespace fs = std::filesystem;
 
+enum class Hold { kTaken, kBusy, kRefused };
+
 #ifdef _WIN32
-const HeldDraft::Handle kNone = INVALID_HANDLE_VALUE;
+const HeldHandle kNone = INVALID_HANDLE_VALUE;
 
-void Release(HeldDraft::Handle handle) { CloseHandle(handle); }
+void Release(HeldHandle handle) { CloseHandle(handle); }
 
-// Opens the draft, a new one or one that is there, and holds it; kNone when another holds it. The
-// lock lies far beyond the draft's end, where it keeps no writer of this process from its bytes.
-HeldDraft::Handle Hold(const fs::path& path, bool is_new) {
+// The hold lies far beyond the file's end, where it keeps no writer of this process from its bytes.
+Hold TryToHold(HeldHandle file) {
+  OVERLAPPED far_away{};
+  far_away.OffsetHigh = 0x40000000;
+  if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &far_away)) {
+    return Hold::kTaken;
+  }
+  return GetLastError() == ERROR_LOCK_VIOLATION ? Hold::kBusy : Hold::kRefused;
+}
+
+// Opens the draft, a new one or one that is there, and holds it; kNone when another holds it.
+HeldHandle HoldDraft(const fs::path& path, bool is_new) {
   const HANDLE file = CreateFileW(
       path.c_str(), GENERIC_READ | GENERIC_WRITE,
       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       is_new ? CREATE_NEW : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return kNone;
-  OVERLAPPED far_away{};
-  far_away.OffsetHigh = 0x40000000;
-  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &far_away)) {
+  if (TryToHold(file) != Hold::kTaken) {
     CloseHandle(file);
     return kNone;
   }
   return file;
 }
-#else
-const HeldDraft::Handle kNone = -1;
 
-void Release(HeldDraft::Handle handle) { close(handle); }
+// Holding a file needs only reading it.
+HeldHandle OpenLock(const fs::path& path) {
+  return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+#else
+const HeldHandle kNone = -1;
+
+void Release(HeldHandle handle) { close(handle); }
+
+Hold TryToHold(HeldHandle file) {
+  if (flock(file, LOCK_EX | LOCK_NB) == 0) return Hold::kTaken;
+  return errno == EWOULDBLOCK || errno == EINTR ? Hold::kBusy : Hold::kRefused;
+}
 
 // Opens the draft, a new one or one that is there, and holds it; kNone when another holds it.
-HeldDraft::Handle Hold(const fs::path& path, bool is_new) {
+HeldHandle HoldDraft(const fs::path& path, bool is_new) {
   const int file = open(path.c_str(), O_RDWR | O_CLOEXEC | (is_new ? O_CREAT | O_EXCL : 0), 0666);
   if (file < 0) return kNone;
   // Between its making and its holding, another writer may have taken it for left over.
   struct stat held {};
   struct stat named {};
-  if (flock(file, LOCK_EX | LOCK_NB) != 0 || fstat(file, &held) != 0 ||
+  if (TryToHold(file) != Hold::kTaken || fstat(file, &held) != 0 ||
       stat(path.c_str(), &named) != 0 || held.st_dev != named.st_dev ||
       held.st_ino != named.st_ino) {
     close(file);
     return kNone;
   }
   return file;
+}
+
+// A lock that another member of a group sharing the folder made may be theirs alone to write, and
+// holding it needs only reading it here. A file system that shares holds between desks may want it
+// open for writing, so that comes first.
+HeldHandle OpenLock(const fs::path& path) {
+  for (const int access : {O_RDWR, O_RDONLY}) {
+    if (const int file = open(path.c_str(), access | O_CREAT | O_CLOEXEC, 0666); file >= 0) {
+      return file;
+    }
+  }
+  return kNone;
 }
 #endif
 
@@ -92,7 +126,7 @@ std::optional<HeldDraft> HeldDraft::Make(const fs::path& beside) {
   constexpr int kTries = 3;
   for (int i = 0; i < kTries; ++i) {
     fs::path path = DraftBeside(beside);
-    if (const Handle handle = Hold(path, true); handle != kNone) {
+    if (const HeldHandle handle = HoldDraft(path, true); handle != kNone) {
       return HeldDraft{std::move(path), handle};
     }
   }
@@ -105,7 +139,7 @@ void HeldDraft::RemoveLeftOvers(const fs::path& beside) {
   for (fs::directory_iterator each{folder, error}, end; !error && each != end;
        each.increment(error)) {
     if (!IsDraftOf(each->path(), beside)) continue;
-    if (const Handle handle = Hold(each->path(), false); handle != kNone) {
+    if (const HeldHandle handle = HoldDraft(each->path(), false); handle != kNone) {
       const HeldDraft left_over{each->path(), handle};  // Removed as it goes.
     }
   }
@@ -119,6 +153,25 @@ HeldDraft::~HeldDraft() {
   std::error_code gone_already;
   fs::remove(path_, gone_already);
   Release(handle_);
+}
+
+std::optional<HeldLock> HeldLock::Take(const fs::path& path, std::chrono::milliseconds longest) {
+  const HeldHandle file = OpenLock(path);
+  if (file == kNone) return std::nullopt;
+  HeldLock lock{file};  // Closed on the way out unless it is taken.
+  const auto until = std::chrono::steady_clock::now() + longest;
+  for (;;) {
+    const Hold hold = TryToHold(file);
+    if (hold == Hold::kTaken) return lock;
+    if (hold == Hold::kRefused || std::chrono::steady_clock::now() >= until) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds{2});
+  }
+}
+
+HeldLock::HeldLock(HeldLock&& other) noexcept : handle_{std::exchange(other.handle_, kNone)} {}
+
+HeldLock::~HeldLock() {
+  if (handle_ != kNone) Release(handle_);
 }
 
 }  // namespace nomina
