@@ -14,37 +14,90 @@
 #else
 #include <termios.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace nomina {
 namespace {
 
-// While it lives, what is typed on the terminal isn't shown.
+#ifndef _WIN32
+// A signal that ends the program, and how it was handled before the prompt.
+struct Ending {
+  int signal;
+  struct sigaction before;
+  bool caught;
+};
+Ending endings[]{
+    {SIGINT, {}, false}, {SIGQUIT, {}, false}, {SIGTERM, {}, false}, {SIGHUP, {}, false}};
+#endif
+
+// While it lives, what is typed on the terminal isn't shown. The terminal is given back however the
+// program leaves the prompt: by the line, its end or an exception, and also by Ctrl+C, a hang-up or
+// a kill, which would otherwise end the program with typing hidden in the user's shell.
 class HiddenTyping {
  public:
 #ifdef _WIN32
-  HiddenTyping() : input_{GetStdHandle(STD_INPUT_HANDLE)} {
-    if (GetConsoleMode(input_, &mode_)) SetConsoleMode(input_, mode_ & ~ENABLE_ECHO_INPUT);
-  }
-  ~HiddenTyping() { SetConsoleMode(input_, mode_); }
-
- private:
-  HANDLE input_;
-  DWORD mode_ = 0;
-#else
-  HiddenTyping() : hidden_{tcgetattr(STDIN_FILENO, &shown_) == 0} {
-    termios quiet = shown_;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    if (hidden_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+  HiddenTyping() : hidden_{GetConsoleMode(input, &shown) != 0} {
+    if (!hidden_) return;
+    SetConsoleCtrlHandler(ShowTypingOnExit, TRUE);
+    SetConsoleMode(input, shown & ~ENABLE_ECHO_INPUT);
   }
   ~HiddenTyping() {
-    if (hidden_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown_);
+    if (!hidden_) return;
+    SetConsoleMode(input, shown);
+    SetConsoleCtrlHandler(ShowTypingOnExit, FALSE);
   }
 
  private:
-  termios shown_{};
-  bool hidden_;
+  // Runs on a thread of its own as the console ends the program; FALSE lets it go on doing so.
+  static BOOL WINAPI ShowTypingOnExit(DWORD) {
+    SetConsoleMode(input, shown);
+    return FALSE;
+  }
+
+  static inline const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  static inline DWORD shown = 0;
+#else
+  HiddenTyping() : hidden_{tcgetattr(STDIN_FILENO, &shown) == 0} {
+    if (!hidden_) return;
+    for (Ending& ending : endings) {
+      struct sigaction own {};
+      own.sa_handler = ShowTypingAndEnd;
+      sigemptyset(&own.sa_mask);
+      // One that the program was told to ignore, as nohup does a hang-up, stays ignored.
+      sigaction(ending.signal, nullptr, &ending.before);
+      ending.caught = ending.before.sa_handler != SIG_IGN;
+      if (ending.caught) sigaction(ending.signal, &own, nullptr);
+    }
+    termios quiet = shown;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+  }
+  ~HiddenTyping() {
+    if (!hidden_) return;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
+    for (const Ending& ending : endings) {
+      if (ending.caught) sigaction(ending.signal, &ending.before, nullptr);
+    }
+  }
+
+ private:
+  // Gives the terminal back and lets the signal do what it did before: mostly, end the program.
+  // It stays blocked until this returns, and then comes again to the handler it had.
+  static void ShowTypingAndEnd(int signal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &shown);
+    // The shell's prompt begins a line of its own, not after ours.
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, "\n", 1);
+    for (const Ending& ending : endings) {
+      if (ending.signal == signal) sigaction(signal, &ending.before, nullptr);
+    }
+    raise(signal);
+  }
+
+  static inline termios shown{};
 #endif
+  bool hidden_;
 
  public:
   HiddenTyping(const HiddenTyping&) = delete;
