@@ -1,8 +1,10 @@
-// Pastes through real Qt, into entries and text boxes alike: whatever the clipboard holds is cut to
-// whole letters before Qt takes it in, the user is told, and Ctrl+Z gives back what was there.
+// Pastes through real Qt, into entries and text boxes alike: whatever the clipboard holds, or an
+// input method commits, is cut to whole letters before Qt takes it in, the user is told, and Ctrl+Z
+// gives back what was there.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -88,6 +90,15 @@ class Pastes : public DesktopTest {
     QGuiApplication::clipboard()->setMimeData(data);
     Hit(Qt::Key_Insert, Qt::ShiftModifier);
   }
+
+  // As an input method sends it to whatever has the focus: `text` committed, in place of `replaced`
+  // characters from `start` on (counted from the cursor), and `composing` shown after it.
+  static void Commit(const QString& text, const QString& composing = {}, int start = 0,
+                     int replaced = 0) {
+    QInputMethodEvent event{composing, {}};
+    event.setCommitString(text, start, replaced);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+  }
 };
 
 TEST_F(Pastes, WhatComesInIsCutBetweenWholeLettersAndTold) {
@@ -143,6 +154,8 @@ TEST_F(Pastes, EveryWayOfPastingIsCut) {
       {"Ctrl+V", [](QWidget*) { Hit(Qt::Key_V, Qt::ControlModifier); }},
       {"Shift+Insert", [](QWidget*) { Hit(Qt::Key_Insert, Qt::ShiftModifier); }},
       {"its menu", by_menu},
+      {"an input method",
+       [](QWidget*) { Commit(QGuiApplication::clipboard()->text(), QStringLiteral("n")); }},
   };
   for (const Target& target : targets) {
     for (const auto& [way, paste] : ways) {
@@ -169,20 +182,52 @@ TEST_F(Pastes, ALetterThatNoFieldCanStoreIsRefused) {
   EXPECT_THAT(Query("SELECT MOTIVO FROM TMT"), IsEmpty());
 }
 
-TEST_F(Pastes, UndoGivesBackWhatACutPasteReplaced) {
+// What an input method composes is only shown, and is never cut; what it commits is cut as a paste
+// is, counting the letters that the commit takes the place of.
+TEST_F(Pastes, AnInputMethodsCommitIsCutAndItsCompositionLeftToQt) {
+  const QString emoji = QString::fromUtf8("😀");
   for (const Target& target : targets) {
     SCOPED_TRACE(target.name);
     QWidget* control = target.open(*this);
-    Type("ABC");
-    Hit(Qt::Key_A, Qt::ControlModifier);
-    Paste(Holding(QString(target.width + 80, 'x')));
-    EXPECT_TRUE(TextOf(control) == QString(target.width, 'x'));
-    Hit(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(TextOf(control) == "ABC");
-    Hit(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(TextOf(control) == QString(target.width, 'x'));
+    const QString almost_full(target.width - 1, 'a');
+    Commit(almost_full);
+    Commit({}, QStringLiteral("ni"));
+    EXPECT_TRUE(TextOf(control) == almost_full);
+    const QString notice =
+        target.caption + ": caben " + QString::number(target.width) + " caracteres; sobraba 1.";
+    EXPECT_FALSE(Says(notice));
+
+    Commit(emoji + "b");
+    EXPECT_TRUE(TextOf(control) == almost_full + emoji);
+    EXPECT_TRUE(Says(notice));
+    // A dead key, say, turning the letter before the cursor into another.
+    Commit(QStringLiteral("e\u0301"), {}, -2, 2);
+    EXPECT_TRUE(TextOf(control) == almost_full + QString::fromUtf8("é"));
     application.Quit();
     application.Run();
+  }
+}
+
+TEST_F(Pastes, UndoGivesBackWhatACutPasteReplaced) {
+  const std::pair<const char*, std::function<void(const QString&)>> ways[]{
+      {"a paste", [](const QString& text) { Paste(Holding(text)); }},
+      {"an input method", [](const QString& text) { Commit(text); }},
+  };
+  for (const Target& target : targets) {
+    for (const auto& [way, put] : ways) {
+      SCOPED_TRACE(std::string{target.name} + ", " + way);
+      QWidget* control = target.open(*this);
+      Type("ABC");
+      Hit(Qt::Key_A, Qt::ControlModifier);
+      put(QString(target.width + 80, 'x'));
+      EXPECT_TRUE(TextOf(control) == QString(target.width, 'x'));
+      Hit(Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_TRUE(TextOf(control) == "ABC");
+      Hit(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_TRUE(TextOf(control) == QString(target.width, 'x'));
+      application.Quit();
+      application.Run();
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,6 +112,34 @@ bool IsPaste(const QAction& action) {
   return action.objectName() == u"edit-paste" || action.text().section(u'\t', 1) == shortcut;
 }
 
+// The letters of `text` that an input method's commit takes the place of: the selection from `from`
+// to `to`, which any input removes first, and then the span that the method names around the
+// cursor, as one that turns the letter before it into another does.
+int ReplacedByCommit(const QString& text, qsizetype from, qsizetype to,
+                     const QInputMethodEvent& commit) {
+  QString rest = text;
+  rest.remove(from, to - from);
+  const qsizetype start = std::clamp<qsizetype>(from + commit.replacementStart(), 0, rest.size());
+  const qsizetype end =
+      std::clamp<qsizetype>(start + commit.replacementLength(), start, rest.size());
+  return Letters(text) - Letters(rest) + Letters(QStringView{rest}.sliced(start, end - start));
+}
+
+// What an input method commits (a dead key, a compose key, an on-screen keyboard, a method for
+// Chinese or Japanese) is cut as a paste is, before Qt takes it. Its composition, which is only
+// shown until it is committed, is left to Qt as it came. Nothing when the commit goes in whole.
+std::unique_ptr<QInputMethodEvent> CutCommit(const QInputMethodEvent& event, Limit& limit,
+                                             const QString& text, qsizetype from, qsizetype to) {
+  const QString& commit = event.commitString();
+  if (commit.isEmpty()) return nullptr;
+  const Admitted admitted =
+      limit.Admit(commit, Letters(text) - ReplacedByCommit(text, from, to, event));
+  if (admitted.left_out == 0 && admitted.text == commit) return nullptr;
+  auto cut = std::make_unique<QInputMethodEvent>(event.preeditString(), event.attributes());
+  cut->setCommitString(admitted.text, event.replacementStart(), event.replacementLength());
+  return cut;
+}
+
 // A line of text. Its pastes come by key, by its menu, by the middle button or by dropping.
 class LineEdit : public QLineEdit {
  public:
@@ -146,6 +175,16 @@ class LineEdit : public QLineEdit {
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     Paste(QClipboard::Selection);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype to = hasSelectedText() ? selectionEnd() : from;
+    const auto cut = isReadOnly() ? nullptr : CutCommit(*event, limit, text(), from, to);
+    if (!cut) return QLineEdit::inputMethodEvent(event);
+    QLineEdit::inputMethodEvent(cut.get());
+    event->setAccepted(cut->isAccepted());
+    limit.Tell();
   }
 
   void dropEvent(QDropEvent* event) override {
@@ -399,6 +438,18 @@ class TextBox : public QPlainTextEdit {
     const Admitted admitted = limit.Admit(typed, Replaced());
     if (admitted.left_out == 0 && admitted.text == typed) return QPlainTextEdit::keyPressEvent(key);
     if (!admitted.text.isEmpty() || textCursor().hasSelection()) insertPlainText(admitted.text);
+    limit.Tell();
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const QTextCursor cursor = textCursor();
+    std::unique_ptr<QInputMethodEvent> cut;
+    if (!isReadOnly()) {
+      cut = CutCommit(*event, limit, toPlainText(), cursor.selectionStart(), cursor.selectionEnd());
+    }
+    if (!cut) return QPlainTextEdit::inputMethodEvent(event);
+    QPlainTextEdit::inputMethodEvent(cut.get());
+    event->setAccepted(cut->isAccepted());
     limit.Tell();
   }
 
