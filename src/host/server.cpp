@@ -12,9 +12,11 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #endif
 
@@ -22,19 +24,23 @@ namespace nomina {
 namespace {
 
 #ifndef _WIN32
-// A signal that ends the program, and how it was handled before the prompt.
-struct Ending {
+// A signal that ends or stops the program, and how it was handled before the prompt.
+struct Leaving {
   int signal;
   struct sigaction before;
   bool caught;
 };
-Ending endings[]{
-    {SIGINT, {}, false}, {SIGQUIT, {}, false}, {SIGTERM, {}, false}, {SIGHUP, {}, false}};
+Leaving leavings[]{
+    {SIGINT, {}, false},
+    {SIGQUIT, {}, false},
+    {SIGTERM, {}, false},
+    {SIGHUP, {}, false},
+    {SIGTSTP, {}, false}};
 #endif
 
 // While it lives, what is typed on the terminal isn't shown. The terminal is given back however the
-// program leaves the prompt: by the line, its end or an exception, and also by Ctrl+C, a hang-up or
-// a kill, which would otherwise end the program with typing hidden in the user's shell.
+// program leaves the prompt: by the line, its end or an exception, and also by Ctrl+C, a hang-up, a
+// kill or Ctrl+Z, which would otherwise leave typing hidden in the user's shell.
 class HiddenTyping {
  public:
 #ifdef _WIN32
@@ -61,41 +67,60 @@ class HiddenTyping {
 #else
   HiddenTyping() : hidden_{tcgetattr(STDIN_FILENO, &shown) == 0} {
     if (!hidden_) return;
-    for (Ending& ending : endings) {
-      struct sigaction own {};
-      own.sa_handler = ShowTypingAndEnd;
-      sigemptyset(&own.sa_mask);
+    struct sigaction own {};
+    own.sa_handler = GiveBackTheTerminal;
+    own.sa_flags = SA_RESTART;  // Typing goes on where it was after Ctrl+Z and fg.
+    sigemptyset(&own.sa_mask);
+    for (Leaving& leaving : leavings) {
       // One that the program was told to ignore, as nohup does a hang-up, stays ignored.
-      sigaction(ending.signal, nullptr, &ending.before);
-      ending.caught = ending.before.sa_handler != SIG_IGN;
-      if (ending.caught) sigaction(ending.signal, &own, nullptr);
+      sigaction(leaving.signal, nullptr, &leaving.before);
+      leaving.caught = leaving.before.sa_handler != SIG_IGN;
+      if (leaving.caught) sigaction(leaving.signal, &own, nullptr);
     }
-    termios quiet = shown;
+    quiet = shown;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
   }
+  // A signal that comes meanwhile waits, and then finds the terminal and its old handler back.
   ~HiddenTyping() {
     if (!hidden_) return;
+    sigset_t leaving_signals;
+    sigemptyset(&leaving_signals);
+    for (const Leaving& leaving : leavings) sigaddset(&leaving_signals, leaving.signal);
+    sigset_t blocked;
+    pthread_sigmask(SIG_BLOCK, &leaving_signals, &blocked);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
-    for (const Ending& ending : endings) {
-      if (ending.caught) sigaction(ending.signal, &ending.before, nullptr);
+    for (const Leaving& leaving : leavings) {
+      if (leaving.caught) sigaction(leaving.signal, &leaving.before, nullptr);
     }
+    pthread_sigmask(SIG_SETMASK, &blocked, nullptr);
   }
 
  private:
-  // Gives the terminal back and lets the signal do what it did before: mostly, end the program.
-  // It stays blocked until this returns, and then comes again to the handler it had.
-  static void ShowTypingAndEnd(int signal) {
+  // Gives the terminal back and lets the signal do at once what it did before: mostly, end the
+  // program. One that only stopped it, or whose handler let it go on, comes back here, and the
+  // typing is hidden again.
+  static void GiveBackTheTerminal(int signal) {
+    const int error = errno;
     tcsetattr(STDIN_FILENO, TCSANOW, &shown);
     // The shell's prompt begins a line of its own, not after ours.
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, "\n", 1);
-    for (const Ending& ending : endings) {
-      if (ending.signal == signal) sigaction(signal, &ending.before, nullptr);
+    struct sigaction own {};
+    for (const Leaving& leaving : leavings) {
+      if (leaving.signal == signal) sigaction(signal, &leaving.before, &own);
     }
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal);
+    pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
     raise(signal);
+    sigaction(signal, &own, nullptr);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    errno = error;
   }
 
   static inline termios shown{};
+  static inline termios quiet{};
 #endif
   bool hidden_;
 
