@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "desktop/desktop_fixture.h"
 #include "platform/database/sqlite/sqlite_dialect.h"
@@ -197,9 +199,12 @@ TEST_F(Pastes, AnInputMethodsCommitIsCutAndItsCompositionLeftToQt) {
         target.caption + ": caben " + QString::number(target.width) + " caracteres; sobraba 1.";
     EXPECT_FALSE(Says(notice));
 
-    Commit(emoji + "b");
+    Commit(emoji + "b", QStringLiteral("ni"));
     EXPECT_TRUE(TextOf(control) == almost_full + emoji);
     EXPECT_TRUE(Says(notice));
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) {
+      EXPECT_TRUE(box->textCursor().block().layout()->preeditAreaText() == "ni");
+    }
     // A dead key, say, turning the letter before the cursor into another.
     Commit(QStringLiteral("e\u0301"), {}, -2, 2);
     EXPECT_TRUE(TextOf(control) == almost_full + QString::fromUtf8("é"));
