@@ -168,5 +168,25 @@ TEST_F(SortAndQuery, QueriesAreSavedByFamilyEvenInADamagedFile) {
   EXPECT_THAT(user.Codes("?Guardadas"), IsEmpty());
 }
 
+// The keys and the menu of the saved searches do what the buttons under them do.
+TEST_F(SortAndQuery, DeleteAndTheMenuOfTheSavedSearchesWorkAsItsButtons) {
+  OpenLookup(CO2::SLCEMP);
+  TypeQuery({{"Area", "es igual a", "B"}});
+  for (const std::string name : {"Primera", "Segunda"}) {
+    user.Type("?Nombre", name);
+    user.Press("?Guardar");
+  }
+  std::vector<std::string> offered;
+  for (const int id : user.window()["?Guardadas"].page.menu) {
+    offered.push_back(user.window().controls()[static_cast<std::size_t>(id)]->name);
+  }
+  EXPECT_THAT(offered, ElementsAre("?Cargar", "?Borrar"));
+
+  user.ClickRow("?Guardadas", 0);
+  user.Hit(KeyCode::Delete);
+  EXPECT_THAT(user.Dismiss("?Yes"), HasSubstr("«Primera»"));
+  EXPECT_THAT(user.Codes("?Guardadas"), ElementsAre("Segunda"));
+}
+
 }  // namespace
 }  // namespace nomina

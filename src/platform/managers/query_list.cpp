@@ -63,11 +63,15 @@ class QueryListVisual {
  public:
   QueryListVisual(const QueryListClass& query, ErrorClass& errors)
       : query_{query}, window_{kCaption, Body(), errors} {
+    // The keys and the menu of the list do what the buttons under it do: Enter or a double click
+    // loads the highlighted search, Delete removes it, by its button, as the menu's choices do.
     saved().on_event = [this](const Event& event) {
       const bool picks = event.Is(KeyCode::Enter) || event.kind == Event::Kind::RowDoubleClicked;
       if (picks) Load();
-      return picks;
+      if (event.Is(KeyCode::Delete)) window_.Press(window_["?Borrar"]);
+      return picks || event.Is(KeyCode::Delete);
     };
+    window_["?Guardadas"].page.menu = {window_["?Cargar"].id, window_["?Borrar"].id};
   }
 
   // Nothing when the user cancels.
