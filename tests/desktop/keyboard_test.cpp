@@ -128,7 +128,10 @@ TEST_F(Keyboard, TheDatePickerReplacesABadDateAndTakesATypedYear) {
   QTest::mouseClick(Find("qt_calendar_yearbutton"), Qt::LeftButton);
   Hit(Qt::Key_A, Qt::ControlModifier);
   Type("1998");
-  while (Title() == "Calendario") Hit(Qt::Key_Return);
+  Hit(Qt::Key_Return);  // Takes the year, and leaves the day to be chosen.
+  ASSERT_EQ(Title(), "Calendario");
+  Hit(Qt::Key_Return);
+  EXPECT_EQ(Title(), "Registro del Calendario Contable");
   EXPECT_THAT(date->text().toStdString(), testing::EndsWith(".1998"));
 }
 

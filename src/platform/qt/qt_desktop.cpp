@@ -194,6 +194,13 @@ bool QtDesktop::FilterForTop(Task& task, const QWidget& target, QEvent& event) {
   const WindowView* view = task.top();
   switch (event.type()) {
     case QEvent::KeyPress: {
+      // A key comes first from the widget with the focus, and was given its meaning then or left
+      // to that widget. One that the widget declines comes again from each widget around it, by
+      // when the focus may have moved: Enter in the calendar's year takes the year and moves on
+      // to the days, and must not then also accept the calendar.
+      if (const QWidget* focus = view->focusWidget(); focus != nullptr && &target != focus) {
+        return false;
+      }
       std::optional<Event> meaning = view->EventOf(static_cast<QKeyEvent&>(event));
       if (meaning) Hand(task, std::move(*meaning));
       return meaning.has_value();
