@@ -296,6 +296,24 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
   EXPECT_TRUE(ContentOf(file).starts_with("PK"));
 }
 
+// Whatever the umask, a list kept private, or shared with a group, stays so when it is replaced.
+TEST_F(Export, AReplacedFileKeepsItsPermissions) {
+  AddMany(3);
+  OpenLookup(CO2::SLCEMP);
+  using enum fs::perms;
+  for (const fs::perms kept : {owner_read | owner_write, owner_read | owner_write | group_read,
+                               owner_read | owner_write | group_read | group_write}) {
+    const fs::path file = exports / "lista.csv";
+    std::ofstream{file} << "anterior";
+    fs::permissions(file, kept);
+    StartExport("ASCII", file);
+    user.Dismiss("?Yes");
+    EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 3"));
+    EXPECT_EQ(fs::status(file).permissions(), kept);
+    EXPECT_THAT(ContentOf(file), HasSubstr("0002"));
+  }
+}
+
 // A writer ended half-way leaves its draft, and maybe the rows it kept aside, which the next export
 // of that file clears away; the draft of a writer still at work stays, and so do files that are
 // only named alike.
