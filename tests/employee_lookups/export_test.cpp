@@ -171,7 +171,8 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
       R"(\\trowd\\trgaph(\d+)(\\trhdr)?((?:\\clbrdrb\\brdrs\\brdrw5\\cellx\d+)+)(.*)\\row)"};
   const std::regex edge{R"(\\cellx(\d+))"};
   // The size belongs to the paragraph, so that an empty cell's mark is as small as the letters.
-  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\\fs(\d+) (?:\{\\b (.*?)\}|([^{}]*?))\\cell)"};
+  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\\rtlch\\afs(\d+)\\ltrch\\fs\1 )"
+                        R"((?:\{\\rtlch\\ab\\ltrch\\b (.*?)\}|([^{}]*?))\\cell)"};
   const std::regex letter{R"(\\'[0-9a-f]{2}|\{\\u-?\d+ \?\})"};
   int data_rows = 0;
   int data_cells = 0;
@@ -214,6 +215,35 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
   EXPECT_EQ(data_cells, 150 * (25 + tables - 1));
   EXPECT_THAT(
       longest_cells, IsSupersetOf({"ADMINISTRADOR", "Villavicencio de las Santxsima Rosa"}));
+}
+
+// Read by a word processor, a row whose names are in a right-to-left script is as tall as the
+// others, its letters in the table's size.
+TEST_F(Export, TheWordRowsAreAlikeInEveryScript) {
+  AddEmployees({}, {{"001", "Pérez", "Ana"},
+                    {"002", "Ortiz", "Luis"},
+                    {"003", "Gómez", "Eva"},
+                    {"004", "Ruiz", "Pía"}});
+  Query("UPDATE EMP SET APELLIDO = 'כהן לוי', NOMBRE = 'حداد' WHERE EMPLEADO = '002'");
+  OpenLookup(CO2::SLCEMP);
+  StartExport("WORD", exports / "lista");
+  FinishExport();
+  const std::string converted = ReadBy(
+      "soffice --headless -env:UserInstallation=file://" + ToText(folder.path() / "perfil") +
+          " --convert-to pdf --outdir " + ToText(folder.path()) + " {}",
+      exports / "lista.rtf");
+  const std::string words = ReadBy("pdftotext -bbox -f 1 -l 1 {} -", folder.path() / "lista.pdf");
+  const std::regex code{R"RE(yMin="([0-9.]+)"[^>]*>(00[1-4])</word>)RE"};
+  std::map<std::string, double> top_of;
+  for (auto each = std::sregex_iterator{words.begin(), words.end(), code};
+       each != std::sregex_iterator{}; ++each) {
+    top_of.emplace((*each)[2], std::stod((*each)[1]));
+  }
+  ASSERT_EQ(top_of.size(), 4) << converted << words;
+  const double pitch = top_of["004"] - top_of["003"];
+  EXPECT_GT(pitch, 0);
+  EXPECT_NEAR(top_of["003"] - top_of["002"], pitch, 0.5);
+  EXPECT_NEAR(top_of["002"] - top_of["001"], pitch, 0.5);
 }
 
 TEST_F(Export, ATextIsMarkedOnlyWhenASpreadsheetWouldRunIt) {
