@@ -233,5 +233,32 @@ TEST_F(Photos, APhotoThatNeverComesHoldsUpNothing) {
   over.notify_one();
 }
 
+// A photo on a share that answers slowly comes after the wait for it has ended, and is shown then.
+TEST_F(Photos, APhotoThatComesLateIsShownWhenItComes) {
+  AddSampleCompany(1);
+  const std::string slow = File("lenta.gif");
+  ASSERT_EQ(mkfifo(slow.c_str(), 0600), 0);
+  AddPhotos({{slow}});
+  std::jthread share{[&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds{2500});
+    std::ofstream{slow, std::ios::binary}.write(kHalvesGif, sizeof kHalvesGif);
+  }};
+
+  Launch("CO2:SLCEMP");
+  const QImage waiting = Drawn();
+  ASSERT_FALSE(waiting.isNull());
+  QTest::qWait(2200);
+  EXPECT_EQ(Drawn(), waiting) << "The default picture, once the wait has ended";
+  const auto green_left = [] {
+    const QImage image = Drawn();
+    if (image.isNull()) return false;
+    const QColor left = image.pixelColor(image.width() / 5, image.height() / 2);
+    return left.red() < 16 && std::abs(left.green() - 128) < 16 && left.blue() < 16;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(green_left, 4000));
+  Hit(Qt::Key_Escape);
+  EXPECT_TRUE(ended);
+}
+
 }  // namespace
 }  // namespace nomina

@@ -171,7 +171,8 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
       R"(\\trowd\\trgaph(\d+)(\\trhdr)?((?:\\clbrdrb\\brdrs\\brdrw5\\cellx\d+)+)(.*)\\row)"};
   const std::regex edge{R"(\\cellx(\d+))"};
   // The size belongs to the paragraph, so that an empty cell's mark is as small as the letters.
-  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\\fs(\d+) (?:\{\\b (.*?)\}|([^{}]*?))\\cell)"};
+  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\\rtlch\\afs(\d+)\\ltrch\\fs\1 )"
+                        R"((?:\{\\rtlch\\ab\\ltrch\\b (.*?)\}|([^{}]*?))\\cell)"};
   const std::regex letter{R"(\\'[0-9a-f]{2}|\{\\u-?\d+ \?\})"};
   int data_rows = 0;
   int data_cells = 0;
@@ -214,6 +215,35 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
   EXPECT_EQ(data_cells, 150 * (25 + tables - 1));
   EXPECT_THAT(
       longest_cells, IsSupersetOf({"ADMINISTRADOR", "Villavicencio de las Santxsima Rosa"}));
+}
+
+// Read by a word processor, a row whose names are in a right-to-left script is as tall as the
+// others, its letters in the table's size.
+TEST_F(Export, TheWordRowsAreAlikeInEveryScript) {
+  AddEmployees({}, {{"001", "Pérez", "Ana"},
+                    {"002", "Ortiz", "Luis"},
+                    {"003", "Gómez", "Eva"},
+                    {"004", "Ruiz", "Pía"}});
+  Query("UPDATE EMP SET APELLIDO = 'כהן לוי', NOMBRE = 'حداد' WHERE EMPLEADO = '002'");
+  OpenLookup(CO2::SLCEMP);
+  StartExport("WORD", exports / "lista");
+  FinishExport();
+  const std::string converted = ReadBy(
+      "soffice --headless -env:UserInstallation=file://" + ToText(folder.path() / "perfil") +
+          " --convert-to pdf --outdir " + ToText(folder.path()) + " {}",
+      exports / "lista.rtf");
+  const std::string words = ReadBy("pdftotext -bbox -f 1 -l 1 {} -", folder.path() / "lista.pdf");
+  const std::regex code{R"RE(yMin="([0-9.]+)"[^>]*>(00[1-4])</word>)RE"};
+  std::map<std::string, double> top_of;
+  for (auto each = std::sregex_iterator{words.begin(), words.end(), code};
+       each != std::sregex_iterator{}; ++each) {
+    top_of.emplace((*each)[2], std::stod((*each)[1]));
+  }
+  ASSERT_EQ(top_of.size(), 4) << converted << words;
+  const double pitch = top_of["004"] - top_of["003"];
+  EXPECT_GT(pitch, 0);
+  EXPECT_NEAR(top_of["003"] - top_of["002"], pitch, 0.5);
+  EXPECT_NEAR(top_of["002"] - top_of["001"], pitch, 0.5);
 }
 
 TEST_F(Export, ATextIsMarkedOnlyWhenASpreadsheetWouldRunIt) {
@@ -294,6 +324,24 @@ TEST_F(Export, AnOldFileStaysWholeUnlessTheNewOneIsFinished) {
   write_some();
   EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
   EXPECT_TRUE(ContentOf(file).starts_with("PK"));
+}
+
+// Whatever the umask, a list kept private, or shared with a group, stays so when it is replaced.
+TEST_F(Export, AReplacedFileKeepsItsPermissions) {
+  AddMany(3);
+  OpenLookup(CO2::SLCEMP);
+  using enum fs::perms;
+  for (const fs::perms kept : {owner_read | owner_write, owner_read | owner_write | group_read,
+                               owner_read | owner_write | group_read | group_write}) {
+    const fs::path file = exports / "lista.csv";
+    std::ofstream{file} << "anterior";
+    fs::permissions(file, kept);
+    StartExport("ASCII", file);
+    user.Dismiss("?Yes");
+    EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 3"));
+    EXPECT_EQ(fs::status(file).permissions(), kept);
+    EXPECT_THAT(ContentOf(file), HasSubstr("0002"));
+  }
 }
 
 // A writer ended half-way leaves its draft, and maybe the rows it kept aside, which the next export

@@ -94,6 +94,15 @@ TEST_F(SignOnToServer, AFailureIsOneLineThatNeverHoldsThePassword) {
   EXPECT_THAT(
       Run("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;UID=a", {"--init"}),
       says("No se pudo conectar"));
+  // The server answers, and takes the login, but has no database of that name.
+  setenv("NOMINA_PASSWORD", password.c_str(), 1);
+  Texts parts = Split(source, ';');
+  for (std::string& part : parts) {
+    if (part.starts_with("Database=")) part = "Database=no_existe";
+  }
+  ASSERT_THAT(parts, testing::Contains("Database=no_existe"));
+  EXPECT_THAT(Run(Join(parts, ";"), {"--init"}),
+              AllOf(HasSubstr("no tiene esa base de datos"), HasSubstr("Database=")));
   EXPECT_THAT(Run("Driver=secreto;PWD=secreto", {"--init"}), says("controlador"));
   EXPECT_THAT(Run("DSN=x", {"PWD=secreto"}), says("opción desconocida"));
 }

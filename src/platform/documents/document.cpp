@@ -103,7 +103,12 @@ Document::Document(const DocumentFormat& format, fs::path file, DocumentLayout l
 
 void Document::Commit() {
   writer_->Finish();
+  // A file that is replaced keeps the permissions that it was given: a list of salaries kept
+  // private, or shared with a group, stays so when it is exported again.
   std::error_code error;
+  if (const fs::file_status old = fs::status(file_, error); fs::exists(old)) {
+    fs::permissions(draft_.path(), old.permissions(), error);
+  }
   fs::rename(draft_.path(), file_, error);
   if (error) throw DocumentError{"No se pudo reemplazar: puede estar abierto en otro programa."};
 }

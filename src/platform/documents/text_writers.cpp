@@ -184,6 +184,15 @@ class RichText final : public StreamWriter {
 
   static constexpr std::size_t kRowsPerPage = 40;
 
+  // A word processor sizes and weighs the letters of a right-to-left script, such as Hebrew or
+  // Arabic, by control words of their own: without them those letters come in its usual size,
+  // and their row is taller than the others.
+  static std::string LettersOfSize(std::size_t size) {
+    const std::string half_points = std::to_string(size);
+    return R"(\rtlch\afs)" + half_points + R"(\ltrch\fs)" + half_points;
+  }
+  static constexpr std::string_view kBold = R"(\rtlch\ab\ltrch\b)";
+
   void LayTables() {
     // In twentieths of a point; the font sizes in halves of a point.
     constexpr std::size_t kPageWidth = 15840;
@@ -211,7 +220,7 @@ class RichText final : public StreamWriter {
         edge += letters[i] * letter;
         table.edges += R"(\clbrdrb\brdrs\brdrw5\cellx)" + std::to_string(edge);
       }
-      table.letters = R"(\fs)" + std::to_string(size);
+      table.letters = LettersOfSize(size);
       table.columns = std::move(columns);
     }
   }
@@ -219,7 +228,8 @@ class RichText final : public StreamWriter {
   void PutHeadings(const Table& table) {
     std::string line = table.start + R"(\trhdr)" + table.edges;
     for (const std::size_t i : table.columns) {
-      line += Cell(table, i, "{\\b " + Literal(layout_.columns[i].heading) + "}");
+      line += Cell(
+          table, i, "{" + std::string{kBold} + " " + Literal(layout_.columns[i].heading) + "}");
     }
     Put(line + "\\row\n");
   }
@@ -280,7 +290,8 @@ class RichText final : public StreamWriter {
     for (const char* side : {"l", "r", "t", "b"}) {
       Put(R"(\marg)" + (side + std::to_string(kMargin)));
     }
-    Put("\n\\pard\\sa120{\\f1\\b\\fs24 " + Literal(layout_.title) + "}\\par\n");
+    Put("\n\\pard\\sa120{\\f1" + std::string{kBold} + LettersOfSize(24) + " " +
+        Literal(layout_.title) + "}\\par\n");
     if (tables_.size() == 1) PutHeadings(tables_.front());
 
     // One table goes on by itself from page to page; of several, each takes a page of rows in turn.

@@ -114,11 +114,13 @@ void PictureLoader::Start(const Request& request) {
   QTimer::singleShot(kPatienceMs, &inbox_, [this, serial = request.serial] { Ended(serial, {}); });
 }
 
-// Whichever comes first, the reader or the end of its time, ends the wait for it.
+// Whichever comes first, the reader or the end of its time, ends the wait for it. A photo that
+// comes after that, from a slow share, is still shown if it is still the one wanted: the wait ends
+// only so that the next request needn't stand behind it.
 void PictureLoader::Ended(unsigned serial, const QImage& image) {
-  if (std::erase(waited_, serial) == 0) return;
-  if (serial == latest_) shown_(image);
-  if (next_) Start(*std::exchange(next_, std::nullopt));
+  const bool waited = std::erase(waited_, serial) > 0;
+  if (serial == latest_ && (waited || !image.isNull())) shown_(image);
+  if (waited && next_) Start(*std::exchange(next_, std::nullopt));
 }
 
 }  // namespace nomina

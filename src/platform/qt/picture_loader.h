@@ -13,11 +13,13 @@ namespace nomina {
 
 // Reads a picture and fits it on a thread of its own, so that neither a large file nor one whose
 // opening blocks (a share that doesn't answer) ever holds up the desktop. A reader is waited for
-// only so long, and never holds up the next request. Only the latest request is shown.
+// only so long, and never holds up the next request; what it reads later is still shown. Only the
+// latest request is shown.
 class PictureLoader {
  public:
   // Gets, on the desktop thread, the picture fitted into the room asked for, or a null image for
-  // a file that can't be read, or not in time. Never once the loader is gone.
+  // a file that can't be read, or not in time; then the picture too, should it come after all.
+  // Never once the loader is gone.
   using Shown = std::function<void(const QImage&)>;
 
   explicit PictureLoader(Shown shown);

@@ -11,6 +11,10 @@ using odbc::Failure;
 using enum DataError::Kind;
 
 constexpr const char* kNoAnswer = "No se pudo conectar con el servidor.";
+constexpr const char* kNoDatabase =
+    "El servidor no tiene esa base de datos: su nombre se da con Database= en la cadena de "
+    "conexión "
+    "o en el origen de datos.";
 constexpr const char* kLost = "Se perdió la conexión con el servidor; inténtelo de nuevo.";
 constexpr const char* kInDoubt =
     "Se perdió la conexión con el servidor y no se sabe si el cambio quedó guardado; compruébelo "
@@ -40,6 +44,14 @@ bool SparesTransaction(const Failure& failure) {
 // PostgreSQL's driver gives every failure to connect the same state.
 bool RefusesLogin(const Failure& failure) {
   return failure.state.starts_with("28") || failure.text.find("password") != std::string::npos;
+}
+
+// Reached, the server has no database of the name given. SQL Server tells it by number;
+// PostgreSQL's driver gives it the state of any failure to connect, and tells it only in its words.
+bool LacksDatabase(const Failure& failure) {
+  const std::string& text = failure.text;
+  return failure.number == 4060 || (text.find("database \"") != std::string::npos &&
+                                    text.find("does not exist") != std::string::npos);
 }
 
 bool IsQuery(const Sql& statement) { return SameText(Trim(statement.text).substr(0, 6), "SELECT"); }
@@ -120,6 +132,7 @@ void OdbcConnection::SignOn() {
     for (const std::string& setting : dialect_->SessionSettings(patience_)) session_->Run(setting);
   } catch (const Failure& failure) {
     session_.reset();
+    if (LacksDatabase(failure)) throw DataError{Unreachable, failure.text, kNoDatabase};
     if (RefusesLogin(failure)) throw LoginRefused{failure.text};
     const bool misconfigured = failure.state.starts_with("IM") || failure.state.starts_with("01");
     throw DataError{Unreachable, failure.text,
