@@ -254,6 +254,33 @@ TEST_F(Lookups, ADateInAConditionMeansWhatTheServerReadsInIt) {
   }
 }
 
+// As the server's accent-blind collation has it: case and accents are ignored, and Ñ is a letter of
+// its own, which a _ takes as one.
+TEST_F(Lookups, ALikeMatchesTextsAsTheServerDoes) {
+  AddEmployees({}, {{"1", "Zúñiga", "Ana"}, {"2", "zapata", "José"}, {"3", "Muñoz", "luis"}});
+  const std::pair<std::string, Texts> cases[] = {
+      {"APELLIDO LIKE 'z%'", {"1", "2"}}, {"EMP.APELLIDO LIKE 'ZU%'", {"1"}},
+      {"APELLIDO LIKE '%IGA'", {"1"}},    {"APELLIDO LIKE 'mu_oz'", {"3"}},
+      {"APELLIDO LIKE 'MUÑ%'", {"3"}},    {"APELLIDO LIKE 'Mun%'", {}},
+      {"APELLIDO NOT LIKE 'Z%'", {"3"}},  {"NOMBRE LIKE 'jose' OR NOMBRE LIKE 'L%'", {"2", "3"}},
+      {"'ANA' LIKE NOMBRE", {"1"}},
+  };
+  for (const auto& [condition, offered] : cases) {
+    RestrictSelfService("EMP", condition);
+    OpenLookup(CO2::SLCEMP);
+    EXPECT_EQ(user.Codes(), offered) << condition;
+    user.Press("?Close");
+  }
+  RestrictSelfService("EMP", "");
+  for (const auto& [condition, offered] : cases) {
+    GLO::CLASIFICAEMP = "Definida";
+    GLO::DESDEEMP = condition;
+    OpenLookup(CO2::SLCEMP);
+    EXPECT_EQ(user.Codes(), offered) << condition;
+    user.Press("?Close");
+  }
+}
+
 // Refused only on the row whose area is no number, which the check meets in no row: on a server by
 // the conversion; on SQLite, which makes it 0, by the absolute value of the lowest integer. Each
 // read that meets it leaves the list empty, without a word, and the export with no rows.

@@ -50,7 +50,9 @@ class ComparisonFinder {
   explicit ComparisonFinder(const std::vector<Token>& tokens) : tokens_{tokens} {}
 
   // All the operands of the comparison that starts at `at`; none unless each is a plain text.
-  std::vector<Operand> OperandsAt(std::size_t at) const {
+  // `pattern` tells a LIKE.
+  std::vector<Operand> OperandsAt(std::size_t at, bool& pattern) const {
+    pattern = false;
     if (at > 0 && !IsAnyOf(tokens_[at - 1], {"WHERE", "AND", "OR", "NOT", "ON", "("})) return {};
     const std::optional left = OperandAt(at);
     if (!left) return {};
@@ -60,6 +62,11 @@ class ComparisonFinder {
       return right ? std::vector{*left, *right} : std::vector<Operand>{};
     }
     if (Has(next, {"NOT"})) ++next;
+    if (Has(next, {"LIKE"})) {
+      const std::optional right = OperandAt(next + 1);
+      pattern = right.has_value();
+      return right ? std::vector{*left, *right} : std::vector<Operand>{};
+    }
     if (Has(next, {"BETWEEN"})) {
       const std::optional low = OperandAt(next + 1);
       if (!low || !Has(low->end, {"AND"})) return {};
@@ -118,14 +125,16 @@ void ReplaceDatabaseReferences(
 void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect) {
   const ComparisonFinder finder{tokens};
   for (std::size_t at = 0; at < tokens.size(); ++at) {
-    const std::vector<Operand> operands = finder.OperandsAt(at);
+    bool pattern = false;
+    const std::vector<Operand> operands = finder.OperandsAt(at, pattern);
     const auto with_column = std::ranges::find_if(
         operands, [](const Operand& each) { return IsOfType(each.column, FieldType::Text); });
     if (with_column == operands.end()) continue;
     for (const Operand& operand : operands) {
       std::string text;
       for (std::size_t i = operand.begin; i < operand.end; ++i) text += tokens[i].text;
-      Overwrite(tokens, operand.begin, operand.end, dialect.Comparable(*with_column->column, text));
+      Overwrite(tokens, operand.begin, operand.end,
+                pattern ? SpanishPatternKey(text) : dialect.Comparable(*with_column->column, text));
     }
   }
 }
@@ -632,6 +641,25 @@ std::string SpanishSortKey(std::string_view operand) {
   }();
   std::string key = calls;
   return key.append(operand).append(",'')))").append(replacements);
+}
+
+std::string SpanishPatternKey(std::string_view operand) {
+  static const std::string calls = [] {
+    std::string text;
+    for (std::size_t i = 0; i < kFoldedLetters.size(); ++i) text += "replace(";
+    return text + "upper(coalesce(";
+  }();
+  static const std::string replacements = [] {
+    std::string text;
+    for (const auto& [letter, folded] : kFoldedLetters) {
+      // One letter still, so that a _ takes an Ñ as it takes any other.
+      const std::string_view kept = folded == "N~" ? "Ñ" : folded;
+      text.append(",'").append(letter).append("','").append(kept).append("')");
+    }
+    return text;
+  }();
+  std::string key = calls;
+  return key.append(operand).append(",''))").append(replacements);
 }
 
 std::string SqliteSpanishSortKeyOf(std::string text) {
