@@ -281,6 +281,36 @@ TEST_F(Lookups, ALikeMatchesTextsAsTheServerDoes) {
   }
 }
 
+// The server would make numbers of the areas, and fail on the one that holds none; SQLite would
+// compare the digits as texts, where 9 comes after 10. Only the text is taken.
+TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
+  AddEmployees({EMP::AREA}, {{"1", "", "", "10"}, {"2", "", "", "9"}, {"3", "", "", "PROD"}});
+  const std::pair<std::string, Texts> cases[] = {
+      {"AREA = '10'", {"1"}},
+      {"AREA IN ('9', 'PROD')", {"2", "3"}},
+      {"AREA = 10", {}},
+      {"10 < EMP.AREA", {}},
+      {"AREA BETWEEN 1 AND 10", {}},
+      {"AREA NOT IN ('9', 10)", {}},
+      {"AREA IN (SELECT 10)", {}},
+      {"EMPLEADO <> 1", {}},
+  };
+  for (const auto& [condition, offered] : cases) {
+    RestrictSelfService("EMP", condition);
+    OpenLookup(CO2::SLCEMP);
+    EXPECT_EQ(user.Codes(), offered) << condition;
+    user.Press("?Close");
+  }
+  RestrictSelfService("EMP", "");
+  for (const auto& [condition, offered] : cases) {
+    GLO::CLASIFICAEMP = "Definida";
+    GLO::DESDEEMP = condition;
+    OpenLookup(CO2::SLCEMP);
+    EXPECT_EQ(user.Codes(), offered) << condition;
+    user.Press("?Close");
+  }
+}
+
 // Refused only on the row whose area is no number, which the check meets in no row: on a server by
 // the conversion; on SQLite, which makes it 0, by the absolute value of the lowest integer. Each
 // read that meets it leaves the list empty, without a word, and the export with no rows.

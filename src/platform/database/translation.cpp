@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <utility>
@@ -43,6 +44,7 @@ struct Operand {
   std::size_t begin;
   std::size_t end;
   std::optional<Field> column;
+  bool number = false;
 };
 
 class ComparisonFinder {
@@ -81,7 +83,7 @@ class ComparisonFinder {
     while (const std::optional item = OperandAt(next)) {
       next = item->end + 1;
       operands.push_back(*item);
-      if (Has(item->end, {subquery ? "FROM" : ")"})) return operands;
+      if (Has(item->end, {")"}) || (subquery && Has(item->end, {"FROM"}))) return operands;
       if (!Has(item->end, {","})) break;
     }
     return {};
@@ -96,6 +98,10 @@ class ComparisonFinder {
     const std::size_t last = Has(at + 1, {"."}) ? at + 2 : at;
     if (last >= tokens_.size() || Has(last + 1, {"+", "||", "(", ".", "COLLATE"})) return {};
     if (tokens_[last].kind == Token::Kind::Literal) return Operand{at, last + 1};
+    if (tokens_[last].kind == Token::Kind::Word &&
+        std::isdigit(static_cast<unsigned char>(tokens_[last].text.front())) != 0) {
+      return Operand{.begin = at, .end = last + 1, .number = true};
+    }
     const std::optional column = ColumnNamed(tokens_[last].Name());
     if (!IsOfType(column, FieldType::Text) && !IsOfType(column, FieldType::Date)) return {};
     return Operand{at, last + 1, column};
@@ -130,6 +136,14 @@ void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect) {
     const auto with_column = std::ranges::find_if(
         operands, [](const Operand& each) { return IsOfType(each.column, FieldType::Text); });
     if (with_column == operands.end()) continue;
+    // The server would make a number of the text on every row, and refuse the condition on a row
+    // that holds none; SQLite would compare the number's digits as a text, and PostgreSQL refuses
+    // the comparison. Refused everywhere, it shows the same rows, none, on every engine.
+    if (std::ranges::any_of(operands, &Operand::number)) {
+      throw DataError{
+          DataError::Kind::BadData,
+          "Un texto se compara solo con otro texto: " + with_column->column->name() + "."};
+    }
     for (const Operand& operand : operands) {
       std::string text;
       for (std::size_t i = operand.begin; i < operand.end; ++i) text += tokens[i].text;

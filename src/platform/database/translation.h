@@ -18,7 +18,8 @@ void ReplaceDatabaseReferences(
 
 // Puts both sides of each comparison of a text column, IN and BETWEEN included, into the dialect's
 // comparable form, and those of a LIKE into the pattern key below. They then ignore case, accents
-// and trailing blanks as the server's do, and the indexes serve them.
+// and trailing blanks as the server's do, and the indexes serve them. A text compared with a number
+// is refused as a value that the database can't use.
 void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect);
 
 // A date literal as the engine must get it; nothing for a text that the server takes for no date.
