@@ -294,6 +294,10 @@ TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
       {"AREA NOT IN ('9', 10)", {}},
       {"AREA IN (SELECT 10)", {}},
       {"EMPLEADO <> 1", {}},
+      {"AREA > -1", {}},
+      {"AREA = 1.5", {}},
+      {"AREA = 1e1", {}},
+      {"AREA <> -1.5", {}},
   };
   for (const auto& [condition, offered] : cases) {
     RestrictSelfService("EMP", condition);

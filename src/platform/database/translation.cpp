@@ -94,12 +94,18 @@ class ComparisonFinder {
     return at < tokens_.size() && IsAnyOf(tokens_[at], words);
   }
 
+  bool IsNumber(std::size_t at) const {
+    return at < tokens_.size() && tokens_[at].kind == Token::Kind::Word &&
+           std::isdigit(static_cast<unsigned char>(tokens_[at].text.front())) != 0;
+  }
+
   std::optional<Operand> OperandAt(std::size_t at) const {
-    const std::size_t last = Has(at + 1, {"."}) ? at + 2 : at;
+    const bool signed_number = Has(at, {"-", "+"}) && IsNumber(at + 1);
+    const std::size_t first = signed_number ? at + 1 : at;  // Past the sign.
+    const std::size_t last = Has(first + 1, {"."}) ? first + 2 : first;
     if (last >= tokens_.size() || Has(last + 1, {"+", "||", "(", ".", "COLLATE"})) return {};
     if (tokens_[last].kind == Token::Kind::Literal) return Operand{at, last + 1};
-    if (tokens_[last].kind == Token::Kind::Word &&
-        std::isdigit(static_cast<unsigned char>(tokens_[last].text.front())) != 0) {
+    if (signed_number || IsNumber(last)) {
       return Operand{.begin = at, .end = last + 1, .number = true};
     }
     const std::optional column = ColumnNamed(tokens_[last].Name());
