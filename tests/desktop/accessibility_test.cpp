@@ -1,8 +1,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -167,6 +171,73 @@ TEST_F(Accessibility, OnlyTheTabsThatAreShownAreOffered) {
     EXPECT_EQ(bar->tabText(bar->currentIndex()).remove('&').toStdString(), "Ayuda");
     Hit(Qt::Key_Escape);
     Hit(Qt::Key_Escape);
+  }
+}
+
+// The control that a widget is part of, by its name.
+std::string ControlOf(const QWidget* widget) {
+  for (const QWidget* each = widget; each != nullptr; each = each->parentWidget()) {
+    if (each->objectName().startsWith('?')) return each->objectName().toStdString();
+  }
+  return "nothing";
+}
+
+// The control that holds the focus, by its name.
+std::string FocusName() { return ControlOf(QApplication::focusWidget()); }
+
+// What the clerk can use there: shown, enabled, not read-only, and for a row of tabs, more than
+// one.
+bool Usable(const QWidget& control, const QWidget& window) {
+  if (!control.isVisibleTo(&window) || !control.isEnabled()) return false;
+  if (const auto* sheet = qobject_cast<const QTabWidget*>(&control)) {
+    int shown = 0;
+    for (int i = 0; i < sheet->count(); ++i) shown += sheet->isTabVisible(i) ? 1 : 0;
+    return shown > 1;
+  }
+  if (control.focusPolicy() == Qt::NoFocus) {  // A list or an option group takes it in a part.
+    return std::ranges::any_of(control.findChildren<const QWidget*>(), [&](const QWidget* part) {
+      return part->focusPolicy() != Qt::NoFocus &&
+             ControlOf(part) == control.objectName().toStdString();
+    });
+  }
+  if (const auto* entry = qobject_cast<const QLineEdit*>(&control)) return !entry->isReadOnly();
+  return true;
+}
+
+// Tab goes once round what can be used, Shift+Tab the same way back; the only usable controls that
+// it passes by are the buttons beside entries, whose tips name the key that presses them instead.
+TEST_F(Accessibility, TabGoesRoundEveryUsableControlOfEveryScreen) {
+  AddSampleCompany(3);
+  for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
+    SCOPED_TRACE(screen.name);
+    ASSERT_TRUE(LaunchOnTop(screen.name)) << Title();
+    QWidget* window = Active();
+    std::vector<std::string> stops{FocusName()};
+    for (int i = 0; i < 60; ++i) {
+      Hit(Qt::Key_Tab);
+      ASSERT_EQ(Active(), window) << "Tab from " << stops.back() << " opened " << Title();
+      if (FocusName() == stops.front()) break;
+      stops.push_back(FocusName());
+    }
+    std::vector<std::string> back;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+      Hit(Qt::Key_Backtab);
+      back.push_back(FocusName());
+    }
+    std::ranges::reverse(back);
+    EXPECT_EQ(back, stops);
+
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      const std::string name = widget->objectName().toStdString();
+      if (!name.starts_with('?')) continue;
+      const bool stop = std::ranges::find(stops, name) != stops.end();
+      EXPECT_TRUE(!stop || Usable(*widget, *window)) << name;
+      if (stop || !Usable(*widget, *window)) continue;
+      EXPECT_TRUE(
+          qobject_cast<QPushButton*>(widget) != nullptr && widget->toolTip().endsWith(" (F4)"))
+          << name << " is passed by; its tip: " << widget->toolTip().toStdString();
+    }
+    while (!ended && Active() != nullptr) Hit(Qt::Key_Escape);
   }
 }
 

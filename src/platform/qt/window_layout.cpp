@@ -229,8 +229,6 @@ QWidget* WindowView::MakeContainer(const Control& control) {
 void WindowView::Register(const Control& control, std::unique_ptr<ControlView> view) {
   QWidget* widget = view->widget();
   widget->setObjectName(Qs(control.name));
-  // The button beside an entry is no stop of Tab, so its tip tells the key that presses it.
-  widget->setToolTip(Qs(control.is_companion() ? control.tip + " (F4)" : control.tip));
   // A click asks the screen for the focus; only the screen's answer moves it.
   if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(Qt::TabFocus);
   Part& part = parts_[static_cast<std::size_t>(control.id)];

@@ -122,8 +122,10 @@ void WindowView::ShowControl(const Control& control, const Window& window) {
          : control.is_companion()         ? control.tip
                                           : control.prompt);
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
-  // The tip is also what assistive technology describes it by, and some follow what it holds.
-  if (const QString tip = Qs(control.tip); widget.toolTip() != tip) widget.setToolTip(tip);
+  // The tip is also what assistive technology describes it by, and some follow what it holds. The
+  // button beside an entry is no stop of Tab, so its tip tells the key that presses it.
+  const QString tip = Qs(control.is_companion() ? control.tip + " (F4)" : control.tip);
+  if (widget.toolTip() != tip) widget.setToolTip(tip);
 }
 
 void WindowView::ShowStatus(const Window& window) {
