@@ -182,6 +182,13 @@ std::string ControlOf(const QWidget* widget) {
   return "nothing";
 }
 
+// What a screen reader calls the widget, as a listener hears it: "Descripción :" is "descripción".
+std::string HeardName(QWidget* widget) {
+  QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).trimmed();
+  while (name.endsWith(u':')) name = name.chopped(1).trimmed();
+  return name.toCaseFolded().toStdString();
+}
+
 // The control that holds the focus, by its name.
 std::string FocusName() { return ControlOf(QApplication::focusWidget()); }
 
@@ -206,6 +213,7 @@ bool Usable(const QWidget& control, const QWidget& window) {
 
 // Tab goes once round what can be used, Shift+Tab the same way back; the only usable controls that
 // it passes by are the buttons beside entries, whose tips name the key that presses them instead.
+// Each of those controls, and what the focus stands on in it, has a name of its own.
 TEST_F(Accessibility, TabGoesRoundEveryUsableControlOfEveryScreen) {
   AddSampleCompany(3);
   for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
@@ -213,12 +221,19 @@ TEST_F(Accessibility, TabGoesRoundEveryUsableControlOfEveryScreen) {
     ASSERT_TRUE(LaunchOnTop(screen.name)) << Title();
     QWidget* window = Active();
     std::vector<std::string> stops{FocusName()};
+    // Each name that is heard there, and the first control that answers to it.
+    std::map<std::string, std::string> spoken{{HeardName(QApplication::focusWidget()), stops[0]}};
     for (int i = 0; i < 60; ++i) {
       Hit(Qt::Key_Tab);
       ASSERT_EQ(Active(), window) << "Tab from " << stops.back() << " opened " << Title();
       if (FocusName() == stops.front()) break;
       stops.push_back(FocusName());
+      const auto [first, added] =
+          spoken.try_emplace(HeardName(QApplication::focusWidget()), stops.back());
+      EXPECT_TRUE(added) << stops.back() << " answers to \"" << first->first << "\" as "
+                         << first->second << " does";
     }
+    EXPECT_FALSE(spoken.contains("")) << spoken[""] << " has no name";
     std::vector<std::string> back;
     for (std::size_t i = 0; i < stops.size(); ++i) {
       Hit(Qt::Key_Backtab);
@@ -236,6 +251,9 @@ TEST_F(Accessibility, TabGoesRoundEveryUsableControlOfEveryScreen) {
       EXPECT_TRUE(
           qobject_cast<QPushButton*>(widget) != nullptr && widget->toolTip().endsWith(" (F4)"))
           << name << " is passed by; its tip: " << widget->toolTip().toStdString();
+      const auto [first, added] = spoken.try_emplace(HeardName(widget), name);
+      EXPECT_TRUE(added) << name << " answers to \"" << first->first << "\" as " << first->second
+                         << " does";
     }
     while (!ended && Active() != nullptr) Hit(Qt::Key_Escape);
   }

@@ -156,6 +156,19 @@ class TabBarAccessible : public QAccessibleWidget {
     return index >= 0 && bar().isTabVisible(index) ? TabAt(index) : nullptr;
   }
 
+  // Tab stops on the bar, and what it reaches is the tab in front: the bar is called by it.
+  QAccessibleInterface* focusChild() const override {
+    const int front = bar().currentIndex();
+    return bar().hasFocus() && front >= 0 ? TabAt(front) : nullptr;
+  }
+  QString text(QAccessible::Text kind) const override {
+    const int front = bar().currentIndex();
+    if (kind != QAccessible::Name || !bar().accessibleName().isEmpty() || front < 0) {
+      return QAccessibleWidget::text(kind);
+    }
+    return TabAt(front)->text(kind);
+  }
+
  private:
   QTabBar& bar() const { return *static_cast<QTabBar*>(widget()); }
 

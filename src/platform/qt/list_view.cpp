@@ -233,12 +233,8 @@ class ListView : public ControlView {
       // Laid out now: left to the painting, it asks for a second painting of the whole page.
       table_->doItemsLayout();
     }
-    const std::string& name =
-        !control.accessible_name.empty() ? control.accessible_name
-        : !control.status.empty()
-            ? control.status
-            : window.title;
-    table_->setAccessibleName(Qs(name));
+    const QString name = Qs(window.SpokenNames()[static_cast<std::size_t>(control.id)]);
+    if (table_->accessibleName() != name) table_->setAccessibleName(name);
     table_->selectionModel()->setCurrentIndex(
         model_->index(page.highlight, 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -89,7 +89,10 @@ EventSink WindowView::SinkOf(const Control& control) const {
 void WindowView::Show(const Window& window) {
   // The window system would put the program's name in place of an empty title.
   setWindowTitle(window.title.empty() ? QStringLiteral(" ") : Qs(window.title));
-  for (const Control* control : window.controls()) ShowControl(*control, window);
+  const std::vector<std::string> names = window.SpokenNames();
+  for (const Control* control : window.controls()) {
+    ShowControl(*control, window, names[static_cast<std::size_t>(control->id)]);
+  }
   ShowStatus(window);
 
   const Control* focus = window.focus();
@@ -101,7 +104,8 @@ void WindowView::Show(const Window& window) {
   if (moved || !view.widget()->isAncestorOf(focusWidget())) view.TakeFocus(*focus);
 }
 
-void WindowView::ShowControl(const Control& control, const Window& window) {
+void WindowView::ShowControl(const Control& control, const Window& window,
+                             const std::string& spoken) {
   const Part& part = parts_[static_cast<std::size_t>(control.id)];
   const bool visible = Window::Visible(control);
   if (part.prompt != nullptr) {
@@ -117,10 +121,8 @@ void WindowView::ShowControl(const Control& control, const Window& window) {
   SetShown(widget, visible, !Collapses(control));
   widget.setEnabled(Window::Enabled(control) && (control.is_typed() || !control.read_only));
 
-  const QString name =
-      Qs(!control.accessible_name.empty() ? control.accessible_name
-         : control.is_companion()         ? control.tip
-                                          : control.prompt);
+  // A list's name is its table's, which is what takes the focus.
+  const QString name = control.kind == ControlKind::List ? QString{} : Qs(spoken);
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
   // The tip is also what assistive technology describes it by, and some follow what it holds. The
   // button beside an entry is no stop of Tab, so its tip tells the key that presses it.

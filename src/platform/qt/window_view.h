@@ -47,7 +47,7 @@ class WindowView : public QWidget {
   QWidget* MakeContainer(const Control& control);
   void Register(const Control& control, std::unique_ptr<ControlView> view);
   EventSink SinkOf(const Control& control) const;
-  void ShowControl(const Control& control, const Window& window);
+  void ShowControl(const Control& control, const Window& window, const std::string& spoken);
   void ShowStatus(const Window& window);
   void Place(const WindowView* caller);
   void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -33,6 +34,73 @@ bool TakesFocus(const Control& control) {
     case ControlKind::TextBox: return true;  // Even one that can't be changed must be scrolled.
     default: return control.is_input() && !control.read_only;
   }
+}
+
+// A caption as it is read: "&" marks a letter, "&&" stands for itself.
+std::string WithoutMarks(std::string_view caption) {
+  std::string read;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    read += caption[i];
+  }
+  return read;
+}
+
+// Its name before it is told apart from the others.
+std::string OwnName(const Control& control, const std::string& title) {
+  if (!control.accessible_name.empty()) return control.accessible_name;
+  if (control.is_companion()) return control.tip;
+  switch (control.kind) {
+    case ControlKind::List: return !control.status.empty() ? control.status : title;
+    case ControlKind::Button: return WithoutMarks(control.text);
+    default: return control.prompt;
+  }
+}
+
+// Names that a listener can't tell apart are one: "Descripción :" is "descripción".
+std::string Heard(std::string_view name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.remove_suffix(1);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  return Upper(name);
+}
+
+bool IsNamed(const Control& control) {
+  return control.is_input() || control.kind == ControlKind::Button ||
+         control.kind == ControlKind::List;
+}
+
+void ListsIn(const Control& control, std::vector<const Control*>& lists) {
+  if (control.kind == ControlKind::List) lists.push_back(&control);
+  for (const Control& child : control.children) ListsIn(child, lists);
+}
+
+// What tells a control apart from another of its name: for the button beside an entry, the entry;
+// for anything else, the one list that stands with it, which its buttons and locator act on, or
+// else the group or tab that it is in.
+std::string Context(const Control& control, const std::vector<std::string>& names) {
+  if (control.is_companion()) return names[static_cast<std::size_t>(control.parent->id)];
+  if (control.kind != ControlKind::List) {
+    for (const Control* around = control.parent; around != nullptr; around = around->parent) {
+      std::vector<const Control*> lists;
+      ListsIn(*around, lists);
+      if (lists.size() == 1) return names[static_cast<std::size_t>(lists.front()->id)];
+      if (!lists.empty()) break;
+    }
+  }
+  for (const Control* around = control.parent; around != nullptr; around = around->parent) {
+    const bool titled = around->kind == ControlKind::Group || around->kind == ControlKind::Tab;
+    if (titled && !around->text.empty()) return WithoutMarks(around->text);
+  }
+  return {};
+}
+
+// "Concepto :" and "del Seguro" make "Concepto, del Seguro".
+std::string Joined(std::string_view name, std::string_view context) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.remove_suffix(1);
+  while (!context.empty() && (context.back() == ' ' || context.back() == ':')) {
+    context.remove_suffix(1);
+  }
+  return std::string{name} + ", " + std::string{context};
 }
 
 }  // namespace
@@ -110,6 +178,24 @@ bool Window::InFront(const Control& control) {
     if (each->kind == ControlKind::Tab && each->parent->choice != PlaceInSheet(*each)) return false;
   }
   return Visible(control);
+}
+
+std::vector<std::string> Window::SpokenNames() const {
+  std::vector<std::string> names;
+  std::map<std::string, int> heard;
+  for (const Control* control : controls_) {
+    names.push_back(OwnName(*control, title));
+    if (IsNamed(*control)) ++heard[Heard(names.back())];
+  }
+  // In window order, so that an entry is told apart before the button beside it.
+  for (const Control* control : controls_) {
+    std::string& name = names[static_cast<std::size_t>(control->id)];
+    if (!IsNamed(*control) || Heard(name).empty() || heard[Heard(name)] < 2) continue;
+    if (const std::string context = Context(*control, names); !Heard(context).empty()) {
+      name = Joined(name, context);
+    }
+  }
+  return names;
 }
 
 void Window::Focus(Control& control) {

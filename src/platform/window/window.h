@@ -57,6 +57,10 @@ class Window {
   // Visible, and not on a tab that is behind.
   static bool InFront(const Control& control);
 
+  // What assistive technology calls each control, by id. Where two controls would answer to one
+  // name, each says as well the list that it acts on, or the group or tab that it stands in.
+  std::vector<std::string> SpokenNames() const;
+
   // Null when nothing can take the focus.
   Control* focus() const { return focus_; }
   // Brings the control's tab forward.
