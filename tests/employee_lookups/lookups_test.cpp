@@ -1,4 +1,5 @@
 #include <set>
+#include <span>
 
 #include "employee_lookups/lookup_fixture.h"
 #include "platform/database/sqlite/sqlite_dialect.h"
@@ -282,10 +283,27 @@ TEST_F(Lookups, ALikeMatchesTextsAsTheServerDoes) {
 }
 
 // The server would make numbers of the areas, and fail on the one that holds none; SQLite would
-// compare the digits as texts, where 9 comes after 10. Only the text is taken.
+// compare the digits as texts, where 9 comes after 10, or make 0 of PROD. Only the text is taken,
+// but where every row holds digits a cast of them gives the numbers that the server does.
 TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
+  const auto expect = [this](std::span<const std::pair<std::string, Texts>> cases) {
+    for (const auto& [condition, offered] : cases) {
+      RestrictSelfService("EMP", condition);
+      OpenLookup(CO2::SLCEMP);
+      EXPECT_EQ(user.Codes(), offered) << condition;
+      user.Press("?Close");
+    }
+    RestrictSelfService("EMP", "");
+    for (const auto& [condition, offered] : cases) {
+      GLO::CLASIFICAEMP = "Definida";
+      GLO::DESDEEMP = condition;
+      OpenLookup(CO2::SLCEMP);
+      EXPECT_EQ(user.Codes(), offered) << condition;
+      user.Press("?Close");
+    }
+  };
   AddEmployees({EMP::AREA}, {{"1", "", "", "10"}, {"2", "", "", "9"}, {"3", "", "", "PROD"}});
-  const std::pair<std::string, Texts> cases[] = {
+  expect(std::vector<std::pair<std::string, Texts>>{
       {"AREA = '10'", {"1"}},
       {"AREA IN ('9', 'PROD')", {"2", "3"}},
       {"AREA = 10", {}},
@@ -298,21 +316,32 @@ TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
       {"AREA = 1.5", {}},
       {"AREA = 1e1", {}},
       {"AREA <> -1.5", {}},
-  };
-  for (const auto& [condition, offered] : cases) {
-    RestrictSelfService("EMP", condition);
-    OpenLookup(CO2::SLCEMP);
-    EXPECT_EQ(user.Codes(), offered) << condition;
-    user.Press("?Close");
-  }
-  RestrictSelfService("EMP", "");
-  for (const auto& [condition, offered] : cases) {
-    GLO::CLASIFICAEMP = "Definida";
-    GLO::DESDEEMP = condition;
-    OpenLookup(CO2::SLCEMP);
-    EXPECT_EQ(user.Codes(), offered) << condition;
-    user.Press("?Close");
-  }
+      // In arithmetic, or made a number.
+      {"AREA + 0 > 5", {}},
+      {"AREA * 1 < 5", {}},
+      {"-EMP.AREA < 0", {}},
+      {"EMPLEADO + AREA = '110'", {}},
+      {"CAST(AREA AS INT) = 0", {}},
+      {"CAST(AREA AS INT) = 10", {}},
+      {"CAST(AREA AS DECIMAL) = 10", {}},
+      // A text stays one.
+      {"CAST(AREA AS VARCHAR(10)) = '10'", {"1"}},
+      {"AREA || 'X' = '10X'", {"1"}},
+  });
+
+  Query("UPDATE EMP SET AREA = '011' WHERE EMPLEADO = '3'");
+  // SQLite can't tell a decimal or a float as the server writes it, nor a number that isn't a
+  // plain column's: refused there, while the server gives the rows.
+  const auto on_server_only = [this](Texts codes) { return on_server ? codes : Texts{}; };
+  expect(std::vector<std::pair<std::string, Texts>>{
+      {"CAST(AREA AS INT) = 10", {"1"}},
+      {"CAST(EMP.AREA AS INT) < 10", {"2"}},
+      {"CAST(AREA AS BIGINT) BETWEEN 10 AND 11", {"1", "3"}},
+      {"CAST(AREA AS SMALLINT) > 9", {"1", "3"}},
+      {"CAST(AREA AS DECIMAL) = 11", on_server_only({"3"})},
+      {"CAST(CAST(AREA AS VARCHAR(5)) AS INT) = 9", on_server_only({"2"})},
+      {"AREA + 0 > 5", {}},
+  });
 }
 
 // Refused only on the row whose area is no number, which the check meets in no row: on a server by

@@ -134,7 +134,40 @@ void ReplaceDatabaseReferences(
   }
 }
 
+namespace {
+
+bool IsTextColumn(const std::vector<Token>& tokens, std::size_t at) {
+  const Token& token = tokens[at];
+  if (token.kind != Token::Kind::Word && token.kind != Token::Kind::Delimited) return false;
+  // A table's name before its column's, or a function's.
+  if (at + 1 < tokens.size() && IsAnyOf(tokens[at + 1], {".", "("})) return false;
+  return IsOfType(ColumnNamed(token.Name()), FieldType::Text);
+}
+
+// The server would make a number of a text column in arithmetic on every row, and fail on a row
+// that holds none, or join it to another text with +; SQLite makes 0 of such a text, and
+// PostgreSQL has no such operator. Refused everywhere, it shows the same rows, none, on every
+// engine.
+void RefuseTextsInArithmetic(const std::vector<Token>& tokens) {
+  const auto arithmetic = [](const Token& token) {
+    return IsAnyOf(token, {"+", "-", "*", "/", "%", "&", "|", "^", "~"});
+  };
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    if (!IsTextColumn(tokens, at)) continue;
+    std::size_t first = at;  // Of its name, with its table's.
+    while (first >= 2 && tokens[first - 1].Is(".")) first -= 2;
+    if ((first > 0 && arithmetic(tokens[first - 1])) ||
+        (at + 1 < tokens.size() && arithmetic(tokens[at + 1]))) {
+      throw DataError{
+          DataError::Kind::BadData, "Un texto no es un número: " + Upper(tokens[at].Name()) + "."};
+    }
+  }
+}
+
+}  // namespace
+
 void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect) {
+  RefuseTextsInArithmetic(tokens);
   const ComparisonFinder finder{tokens};
   for (std::size_t at = 0; at < tokens.size(); ++at) {
     bool pattern = false;
@@ -161,6 +194,72 @@ void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect) {
 
 namespace {
 
+constexpr std::string_view kDateTypes[] = {"DATE", "DATETIME", "SMALLDATETIME", "DATETIME2"};
+
+// The digits that a text may have to fit each integer type on every engine.
+std::optional<int> IntegerDigits(const Token& type) {
+  if (type.Is("SMALLINT")) return 4;
+  if (type.Is("INT") || type.Is("INTEGER")) return 9;
+  if (type.Is("BIGINT")) return 18;
+  return std::nullopt;
+}
+
+bool IsTextType(const Token& type) {
+  return IsAnyOf(type, {"CHAR", "VARCHAR", "NCHAR", "NVARCHAR", "TEXT", "NTEXT"});
+}
+
+// The index of the token at `at`'s depth that is one of `words`, from `at` on; none past a
+// parenthesis that closes that depth.
+std::optional<std::size_t> AtSameDepth(const std::vector<Token>& tokens, std::size_t at,
+                                       std::initializer_list<std::string_view> words) {
+  for (int depth = 0; at < tokens.size(); ++at) {
+    if (depth == 0 && IsAnyOf(tokens[at], words)) return at;
+    depth += int{tokens[at].Is("(")} - int{tokens[at].Is(")")};
+    if (depth < 0) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void CastTextsAsServer(std::vector<Token>& tokens) {
+  for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
+    if (!tokens[at].Is("CAST") || !tokens[at + 1].Is("(")) continue;
+    const std::optional as = AtSameDepth(tokens, at + 2, {"AS"});
+    if (!as || *as + 1 >= tokens.size()) continue;
+    const std::optional close = AtSameDepth(tokens, *as + 1, {")"});
+    if (!close) continue;
+    const Token& type = tokens[*as + 1];
+    if (IsTextType(type) ||
+        std::ranges::any_of(kDateTypes, [&](auto each) { return type.Is(each); })) {
+      continue;  // A text stays one; a date is the dates' own affair.
+    }
+    bool holds_text = false;
+    for (std::size_t i = at + 2; i < *as; ++i) holds_text = holds_text || IsTextColumn(tokens, i);
+    if (!holds_text) continue;
+    // A plain column, perhaps with its table's name, made an integer without parameters.
+    bool plain = (*as - at - 2) % 2 == 1 && IsTextColumn(tokens, *as - 1);
+    for (std::size_t i = at + 3; plain && i < *as; i += 2) plain = tokens[i].Is(".");
+    const std::optional digits = IntegerDigits(type);
+    if (!plain || !digits || *close != *as + 2) {
+      throw DataError{DataError::Kind::BadData,
+                      "Un texto se convierte en número solo si es una "
+                      "columna y el número, entero."};
+    }
+    std::string value;
+    for (std::size_t i = at + 2; i < *as; ++i) value += tokens[i].text;
+    // Only a row whose text is all digits, and few enough for the type, gives its number; any
+    // other fails the statement by an overflow, as the server fails it where SQLite made it 0.
+    tokens[at].text =
+        "CASE WHEN " + value + " IS NULL OR (" + value + " <> '' AND " + value +
+        " NOT GLOB '*[^0-9]*' AND length(" + value + ") <= " + std::to_string(*digits) +
+        ") THEN CAST";
+    tokens[*close].text = ") ELSE abs(-9223372036854775807 - 1) END";
+  }
+}
+
+namespace {
+
 // What an expression holds, as far as dates go.
 struct Reading {
   enum class Sort { Date, Literal, Null, Other };
@@ -172,8 +271,6 @@ struct Reading {
   bool Is(Sort other) const { return sort == other; }
 };
 using Sort = Reading::Sort;
-
-constexpr std::string_view kDateTypes[] = {"DATE", "DATETIME", "SMALLDATETIME", "DATETIME2"};
 
 // Reads a statement or condition as far as it needs to know what each date meets. It is lenient
 // about everything else, which the engine judges, but it lets no date reach a place whose meaning

@@ -22,6 +22,11 @@ void ReplaceDatabaseReferences(
 // is refused as a value that the database can't use.
 void CompareTextsAsServer(std::vector<Token>& tokens, const Dialect& dialect);
 
+// Makes each cast of a text column to an integer fail, as the server's does, on a row whose text
+// is no number, for an engine that would make it 0. It throws DataError for the value where it
+// can't tell: a cast to another number, or of anything but a plain column.
+void CastTextsAsServer(std::vector<Token>& tokens);
+
 // A date literal as the engine must get it; nothing for a text that the server takes for no date.
 using DateLiteral = std::function<std::optional<std::string>(const std::string& literal)>;
 

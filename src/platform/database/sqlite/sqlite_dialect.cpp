@@ -105,6 +105,7 @@ Sql SqliteDialect::Translate(std::string_view server_sql) const {
     sql.other_databases.push_back(ToText(*file));
     return Alias(sql.other_databases.size() - 1) + "." + table.text;
   });
+  CastTextsAsServer(tokens);
   CompareTextsAsServer(tokens, *this);
   sql.text = Untokenize(tokens);
   return sql;
