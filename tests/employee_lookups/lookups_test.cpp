@@ -324,6 +324,12 @@ TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
       {"CAST(AREA AS INT) = 0", {}},
       {"CAST(AREA AS INT) = 10", {}},
       {"CAST(AREA AS DECIMAL) = 10", {}},
+      {"(AREA) + 0 > 5", {}},
+      {"AREA = 5 + 5", {}},
+      {"AREA = (SELECT 5 + 5)", {}},
+      {"AREA = CAST('10' AS INT)", {}},
+      {"CAST(AREA AS VARCHAR(10)) = 10", {}},
+      {"CASE AREA WHEN 10 THEN 1 END = 1", {}},
       // A text stays one.
       {"CAST(AREA AS VARCHAR(10)) = '10'", {"1"}},
       {"AREA || 'X' = '10X'", {"1"}},

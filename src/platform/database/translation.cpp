@@ -260,9 +260,9 @@ void CastTextsAsServer(std::vector<Token>& tokens) {
 
 namespace {
 
-// What an expression holds, as far as dates go.
+// What an expression holds, as far as dates go, and whether it is a text column or a number.
 struct Reading {
-  enum class Sort { Date, Literal, Null, Other };
+  enum class Sort { Date, Literal, Null, Text, Number, Other };
   Sort sort = Sort::Other;
   // The tokens of a lone literal, perhaps in parentheses, or of those that stand for one another
   // in the SELECTs of a UNION.
@@ -274,7 +274,9 @@ using Sort = Reading::Sort;
 
 // Reads a statement or condition as far as it needs to know what each date meets. It is lenient
 // about everything else, which the engine judges, but it lets no date reach a place whose meaning
-// it can't tell: there SQLite would compare the ISO text where the server compares dates.
+// it can't tell: there SQLite would compare the ISO text where the server compares dates. Nor does
+// it let a text column meet a number, which SQLite would compare as texts or add as 0, where the
+// server makes a number of the text on every row and fails on one that holds none.
 class DateReader {
  public:
   DateReader(std::vector<Token>& tokens, const DateLiteral& date_literal)
@@ -453,6 +455,10 @@ class DateReader {
 
   // Two things that are compared, or of which one stands for the other.
   void Meet(const Reading& one, const Reading& other) {
+    if ((one.Is(Sort::Text) && other.Is(Sort::Number)) ||
+        (one.Is(Sort::Number) && other.Is(Sort::Text))) {
+      Refuse("Un texto se compara solo con otro texto.");
+    }
     if (one.Is(Sort::Date) == other.Is(Sort::Date)) return;
     const Reading& rest = one.Is(Sort::Date) ? other : one;
     if (rest.Is(Sort::Literal)) {
@@ -536,21 +542,28 @@ class DateReader {
     return left;
   }
 
-  // Numbers and texts alike: no date is either.
+  // Numbers, and texts joined by ||: no date is either, and a text column no number.
   Reading Arithmetic() {
     Reading reading = Unary();
-    while (Skip({"+", "-", "*", "/", "%", "||", "&", "|", "^"})) {
+    while (Has({"+", "-", "*", "/", "%", "||", "&", "|", "^"})) {
+      const bool joins = Has({"||"});
+      ++at_;
       const Reading right = Unary();
       if (reading.Is(Sort::Date) || right.Is(Sort::Date)) Refuse("Una fecha no es un número.");
-      reading = {};
+      if (!joins && (reading.Is(Sort::Text) || right.Is(Sort::Text))) {
+        Refuse("Un texto no es un número.");
+      }
+      reading = joins ? Reading{} : Reading{Sort::Number};
     }
     return reading;
   }
 
   Reading Unary() {
     if (Skip({"-", "+", "~"})) {
-      if (Unary().Is(Sort::Date)) Refuse("Una fecha no es un número.");
-      return {};
+      const Reading value = Unary();
+      if (value.Is(Sort::Date)) Refuse("Una fecha no es un número.");
+      if (value.Is(Sort::Text)) Refuse("Un texto no es un número.");
+      return {Sort::Number};
     }
     Reading reading = Primary();
     if (Skip({"COLLATE"})) {
@@ -618,7 +631,7 @@ class DateReader {
     if (token.kind == Token::Kind::Word && token.text.front() <= '9') {  // A number.
       ++at_;
       if (Has({"."}) && at_ + 1 < tokens_.size() && !AtName(1)) at_ += 2;
-      return {};
+      return {Sort::Number};
     }
     if (!AtName() || (IsReservedWord(token.text) && !Has({"("}, 1) &&
                       !Has({"CURRENT_DATE", "CURRENT_TIMESTAMP", "CURRENT_TIME"}))) {
@@ -630,9 +643,9 @@ class DateReader {
       name = at_ - 1;
     }
     if (Has({"("})) return Call(name);
-    return IsOfType(ColumnNamed(tokens_[name].Name()), FieldType::Date)
-               ? Reading{Sort::Date}
-               : Reading{};
+    const std::optional column = ColumnNamed(tokens_[name].Name());
+    if (IsOfType(column, FieldType::Date)) return {Sort::Date};
+    return IsOfType(column, FieldType::Text) ? Reading{Sort::Text} : Reading{};
   }
 
   // A date passes only through the functions that keep it a date.
@@ -644,7 +657,7 @@ class DateReader {
     }
     if (Has({"*"}, 1) && Has({")"}, 2)) {
       at_ += 3;
-      return {};
+      return function.Is("COUNT") ? Reading{Sort::Number} : Reading{};
     }
     if (Has({"DISTINCT", "ALL"}, 1)) ++at_;  // The list then starts behind it.
     const std::vector<Reading> arguments = List();
@@ -652,7 +665,7 @@ class DateReader {
     if (IsAnyOf(function, {"MAX", "MIN"}) && arguments.size() == 1) return arguments.front();
     // date(…), where the server knows it, is a cast to a date.
     if (function.Is("DATE") && arguments.size() == 1) return AsDate(name, at_ - 1, arguments[0]);
-    if (function.Is("COUNT")) return {};
+    if (function.Is("COUNT")) return {Sort::Number};
     if (std::ranges::any_of(arguments, [](auto& each) { return each.Is(Sort::Date); })) {
       Refuse("Una fecha no es argumento de " + function.text + ".");
     }
@@ -669,13 +682,15 @@ class DateReader {
     const bool to_date =
         at_ < tokens_.size() &&
         std::ranges::any_of(kDateTypes, [&](auto type) { return tokens_[at_].Is(type); });
+    const bool to_text = at_ < tokens_.size() && IsTextType(tokens_[at_]);
     for (int depth = 0; at_ < tokens_.size() && (depth > 0 || !Has({")"})); ++at_) {
       depth += int{Has({"("})} - int{Has({")"})};
     }
     Skip({")"});
     if (!to_date) {
       if (value.Is(Sort::Date)) Refuse("Una fecha solo se convierte en fecha.");
-      return {};
+      // A text made a text is one, as a column is; made anything else, a number.
+      return to_text ? Reading{Sort::Text} : Reading{Sort::Number};
     }
     return AsDate(name, as, value);
   }
