@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -46,6 +47,26 @@ class LookupTest : public ScreenTest {
       Add({EMPV::CONVENIO, EMPV::EMPLEADO, EMPV::ESTADO}, {{"CC", EMP::EMPLEADO, EMP::ESTADO}});
     }
     transaction.Commit();
+  }
+
+  // Each condition, written as the user's self-service condition on EMP and then as the look-up's
+  // "Definida" condition, offers just these employees in the employee look-up.
+  using Offered = std::pair<std::string, Texts>;
+  void ExpectEachConditionOffers(std::span<const Offered> cases) {
+    for (const auto& [condition, offered] : cases) {
+      RestrictSelfService("EMP", condition);
+      OpenLookup(CO2::SLCEMP);
+      EXPECT_EQ(user.Codes(), offered) << condition;
+      user.Press("?Close");
+    }
+    RestrictSelfService("EMP", "");
+    for (const auto& [condition, offered] : cases) {
+      GLO::CLASIFICAEMP = "Definida";
+      GLO::DESDEEMP = condition;
+      OpenLookup(CO2::SLCEMP);
+      EXPECT_EQ(user.Codes(), offered) << "Definida: " << condition;
+      user.Press("?Close");
+    }
   }
 
   void OpenLookup(const Procedure& lookup) {

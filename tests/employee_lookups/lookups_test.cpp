@@ -205,7 +205,7 @@ TEST_F(Lookups, ADateInAConditionMeansWhatTheServerReadsInIt) {
        {"J", "", "", Day(2020, 6, 1)},
        {"L", "", "", Day(2020, 7, 15)},
        {"B", "", ""}});
-  const std::pair<std::string, Texts> cases[] = {
+  const Offered cases[] = {
       {"F_INGRESO < '20200601'", {"M"}},
       {"F_INGRESO <= '20200601'", {"J", "M"}},
       {"F_INGRESO = '20200601'", {"J"}},
@@ -239,71 +239,29 @@ TEST_F(Lookups, ADateInAConditionMeansWhatTheServerReadsInIt) {
       {"F_INGRESO = '2020-05-15 99:99'", {}},
       {"F_INGRESO > '00000101'", {}},
   };
-  for (const auto& [condition, offered] : cases) {
-    RestrictSelfService("EMP", condition);
-    OpenLookup(CO2::SLCEMP);
-    EXPECT_EQ(user.Codes(), offered) << condition;
-    user.Press("?Close");
-  }
-  RestrictSelfService("EMP", "");
-  for (const auto& [condition, offered] : cases) {
-    GLO::CLASIFICAEMP = "Definida";
-    GLO::DESDEEMP = condition;
-    OpenLookup(CO2::SLCEMP);
-    EXPECT_EQ(user.Codes(), offered) << condition;
-    user.Press("?Close");
-  }
+  ExpectEachConditionOffers(cases);
 }
 
 // As the server's accent-blind collation has it: case and accents are ignored, and Ñ is a letter of
 // its own, which a _ takes as one.
 TEST_F(Lookups, ALikeMatchesTextsAsTheServerDoes) {
   AddEmployees({}, {{"1", "Zúñiga", "Ana"}, {"2", "zapata", "José"}, {"3", "Muñoz", "luis"}});
-  const std::pair<std::string, Texts> cases[] = {
+  const Offered cases[] = {
       {"APELLIDO LIKE 'z%'", {"1", "2"}}, {"EMP.APELLIDO LIKE 'ZU%'", {"1"}},
       {"APELLIDO LIKE '%IGA'", {"1"}},    {"APELLIDO LIKE 'mu_oz'", {"3"}},
       {"APELLIDO LIKE 'MUÑ%'", {"3"}},    {"APELLIDO LIKE 'Mun%'", {}},
       {"APELLIDO NOT LIKE 'Z%'", {"3"}},  {"NOMBRE LIKE 'jose' OR NOMBRE LIKE 'L%'", {"2", "3"}},
       {"'ANA' LIKE NOMBRE", {"1"}},
   };
-  for (const auto& [condition, offered] : cases) {
-    RestrictSelfService("EMP", condition);
-    OpenLookup(CO2::SLCEMP);
-    EXPECT_EQ(user.Codes(), offered) << condition;
-    user.Press("?Close");
-  }
-  RestrictSelfService("EMP", "");
-  for (const auto& [condition, offered] : cases) {
-    GLO::CLASIFICAEMP = "Definida";
-    GLO::DESDEEMP = condition;
-    OpenLookup(CO2::SLCEMP);
-    EXPECT_EQ(user.Codes(), offered) << condition;
-    user.Press("?Close");
-  }
+  ExpectEachConditionOffers(cases);
 }
 
 // The server would make numbers of the areas, and fail on the one that holds none; SQLite would
 // compare the digits as texts, where 9 comes after 10, or make 0 of PROD. Only the text is taken,
 // but where every row holds digits a cast of them gives the numbers that the server does.
 TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
-  const auto expect = [this](std::span<const std::pair<std::string, Texts>> cases) {
-    for (const auto& [condition, offered] : cases) {
-      RestrictSelfService("EMP", condition);
-      OpenLookup(CO2::SLCEMP);
-      EXPECT_EQ(user.Codes(), offered) << condition;
-      user.Press("?Close");
-    }
-    RestrictSelfService("EMP", "");
-    for (const auto& [condition, offered] : cases) {
-      GLO::CLASIFICAEMP = "Definida";
-      GLO::DESDEEMP = condition;
-      OpenLookup(CO2::SLCEMP);
-      EXPECT_EQ(user.Codes(), offered) << condition;
-      user.Press("?Close");
-    }
-  };
   AddEmployees({EMP::AREA}, {{"1", "", "", "10"}, {"2", "", "", "9"}, {"3", "", "", "PROD"}});
-  expect(std::vector<std::pair<std::string, Texts>>{
+  ExpectEachConditionOffers(std::vector<Offered>{
       {"AREA = '10'", {"1"}},
       {"AREA IN ('9', 'PROD')", {"2", "3"}},
       {"AREA = 10", {}},
@@ -339,7 +297,7 @@ TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
   // SQLite can't tell a decimal or a float as the server writes it, nor a number that isn't a
   // plain column's: refused there, while the server gives the rows.
   const auto on_server_only = [this](Texts codes) { return on_server ? codes : Texts{}; };
-  expect(std::vector<std::pair<std::string, Texts>>{
+  ExpectEachConditionOffers(std::vector<Offered>{
       {"CAST(AREA AS INT) = 10", {"1"}},
       {"CAST(EMP.AREA AS INT) < 10", {"2"}},
       {"CAST(AREA AS BIGINT) BETWEEN 10 AND 11", {"1", "3"}},

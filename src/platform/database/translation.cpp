@@ -758,40 +758,29 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kFoldedL
 
 }  // namespace
 
+namespace {
+
+// Upper case, and the accented letters folded by nested replace() calls, as the server's
+// accent-blind collation compares them. The text must stay as it is: the indexes hold it.
+std::string Folded(std::string_view inner, bool keep_enye) {
+  std::string key;
+  for (std::size_t i = 0; i < kFoldedLetters.size(); ++i) key += "replace(";
+  key.append("upper(").append(inner).append(")");
+  for (const auto& [letter, folded] : kFoldedLetters) {
+    const std::string_view kept = keep_enye && folded == "N~" ? "Ñ" : folded;
+    key.append(",'").append(letter).append("','").append(kept).append("')");
+  }
+  return key;
+}
+
+}  // namespace
+
 std::string SpanishSortKey(std::string_view operand) {
-  static const std::string calls = [] {
-    std::string text;
-    for (std::size_t i = 0; i < kFoldedLetters.size(); ++i) text += "replace(";
-    return text + "upper(rtrim(coalesce(";
-  }();
-  static const std::string replacements = [] {
-    std::string text;
-    for (const auto& [letter, folded] : kFoldedLetters) {
-      text.append(",'").append(letter).append("','").append(folded).append("')");
-    }
-    return text;
-  }();
-  std::string key = calls;
-  return key.append(operand).append(",'')))").append(replacements);
+  return Folded("rtrim(coalesce(" + std::string{operand} + ",''))", false);
 }
 
 std::string SpanishPatternKey(std::string_view operand) {
-  static const std::string calls = [] {
-    std::string text;
-    for (std::size_t i = 0; i < kFoldedLetters.size(); ++i) text += "replace(";
-    return text + "upper(coalesce(";
-  }();
-  static const std::string replacements = [] {
-    std::string text;
-    for (const auto& [letter, folded] : kFoldedLetters) {
-      // One letter still, so that a _ takes an Ñ as it takes any other.
-      const std::string_view kept = folded == "N~" ? "Ñ" : folded;
-      text.append(",'").append(letter).append("','").append(kept).append("')");
-    }
-    return text;
-  }();
-  std::string key = calls;
-  return key.append(operand).append(",''))").append(replacements);
+  return Folded("coalesce(" + std::string{operand} + ",'')", true);
 }
 
 std::string SqliteSpanishSortKeyOf(std::string text) {
