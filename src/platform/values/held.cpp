@@ -1,9 +1,10 @@
 #include "platform/values/held.h"
 
-#include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "platform/values/path.h"
+#include "platform/values/text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -108,8 +109,7 @@ bool IsDraftOf(const fs::path& draft, const fs::path& file) {
     const std::string_view rest = name.substr(0, name.size() - kEnd.size());
     const std::size_t dot = rest.rfind('.');
     const std::string_view number = rest.substr(dot + 1);
-    if (dot == std::string_view::npos || number.empty() ||
-        !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (dot == std::string_view::npos || number.empty() || !AllDigits(number)) {
       return false;
     }
     name = rest.substr(0, dot);

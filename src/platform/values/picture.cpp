@@ -15,8 +15,6 @@ namespace {
 constexpr std::size_t kNone = std::string::npos;
 constexpr std::size_t kExactDigits = 15;  // What a double gives back as it was typed.
 
-bool AllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == kNone; }
-
 std::string Grouped(std::string digits) {
   for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ".");
   return digits;

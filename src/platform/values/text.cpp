@@ -152,6 +152,10 @@ bool IsAscii(std::string_view text) {
   return std::ranges::all_of(text, [](char byte) { return static_cast<signed char>(byte) > 0; });
 }
 
+bool AllDigits(std::string_view text) {
+  return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string WellFormed(std::string_view text) {
   if (IsAscii(text)) return std::string{text};
   std::string result;

@@ -36,6 +36,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
 bool IsAscii(std::string_view text);
+// Whether every byte is one of 0 to 9; so is an empty text.
+bool AllDigits(std::string_view text);
 // The text with a question mark for each NUL and each byte that isn't UTF-8.
 std::string WellFormed(std::string_view text);
 // Whether Windows-1252, the character set of a record image, has every character of the text.

@@ -15,21 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool AreDigits(std::string_view text) {
-  return std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
-}
-
 // "hh:mm", "hh:mm:ss" or "hh:mm:ss.fff", each part within its range.
 bool IsTimeOfDay(std::string_view text) {
   const auto part = [&](std::size_t at, int most) {
     const std::string_view digits = text.substr(at, 2);
-    return digits.size() == 2 && AreDigits(digits) && std::stoi(std::string{digits}) <= most;
+    return digits.size() == 2 && AllDigits(digits) && std::stoi(std::string{digits}) <= most;
   };
   if (!part(0, 23) || text.substr(2, 1) != ":" || !part(3, 59)) return false;
   if (text.size() == 5) return true;
   if (text[5] != ':' || !part(6, 59)) return false;
   if (text.size() == 8) return true;
-  return text[8] == '.' && text.size() > 9 && text.size() <= 16 && AreDigits(text.substr(9));
+  return text[8] == '.' && text.size() > 9 && text.size() <= 16 && AllDigits(text.substr(9));
 }
 
 // A date as the server reads it, "20200601" or "2020-06-01", perhaps with a time of day behind a
@@ -45,7 +41,7 @@ std::optional<std::string> IsoDateLiteral(const std::string& literal) {
       dashed ? text.substr(0, 4) + text.substr(5, 2) + text.substr(8, 2) : text.substr(0, 8);
   const std::size_t date_length = dashed ? 10 : 8;
   const std::string_view rest = std::string_view{text}.substr(std::min(text.size(), date_length));
-  if (digits.size() != 8 || !AreDigits(digits)) return std::nullopt;
+  if (digits.size() != 8 || !AllDigits(digits)) return std::nullopt;
   if (!rest.empty()) {
     const bool separated = rest.front() == ' ' || (dashed && rest.front() == 'T');
     if (!separated || !IsTimeOfDay(rest.substr(1))) return std::nullopt;
