@@ -23,14 +23,10 @@ void User::Send(Event event) {
   EXPECT_FALSE(Database::Current().in_transaction()) << "A window waits inside a transaction";
 }
 
-const Window& User::window() const {
-  if (done()) throw std::logic_error{"No window is open"};
-  return *thread_->windows().back();
-}
-
 const Window& User::window(std::size_t under) const {
+  if (done()) throw std::logic_error{"No window is open"};
   const std::vector<const Window*>& windows = thread_->windows();
-  if (done() || under >= windows.size()) throw std::logic_error{"No such window is open"};
+  if (under >= windows.size()) throw std::logic_error{"No such window is open"};
   return *windows[windows.size() - 1 - under];
 }
 

@@ -40,9 +40,8 @@ class User : public Desktop {
 
   bool done() const { return thread_->finished(); }
   Response response() const { return response_; }
-  const Window& window() const;
-  // The one that many places under it, which shows around the one on top.
-  const Window& window(std::size_t under) const;
+  // The one on top, or the one that many places under it, which shows around the one on top.
+  const Window& window(std::size_t under = 0) const;
   // Empty once the screen has ended.
   std::string title() const { return done() ? "" : window().title; }
   // The name of the control with the focus.
