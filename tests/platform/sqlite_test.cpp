@@ -40,8 +40,6 @@ TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
   EXPECT_THAT(Query("SELECT * FROM MNDC WHERE TASA IS NULL"), ElementsAre("soon|DÓLAR||円|2"));
 }
 
-// A seek binds the key of its value, worked out here, against the indexed key that SQLite works
-// out: if the two ever differed, rows would be skipped.
 // Each would compare a date's ISO text where the server compares dates, convert it as the server
 // doesn't, or put it beside values that it meets in a row.
 TEST_F(Sqlite, ADateThatMeetsWhatCantBeToldApartIsRefused) {
@@ -67,6 +65,8 @@ TEST_F(Sqlite, EachSelectOfAUnionFillsADateWithADate) {
       Query("SELECT FECHA FROM MNDC ORDER BY FECHA"), ElementsAre("2026-03-19", "2026-03-20"));
 }
 
+// A seek binds the key of its value, worked out here, against the indexed key that SQLite works
+// out: if the two ever differed, rows would be skipped.
 TEST_F(Sqlite, AKeyWorkedOutBeforeBindingIsTheOneThatTheIndexesHold) {
   std::vector<std::string> texts{"", " ", "  x  ", "\tx ", "año Ñandú", "Mañana", "ÿ", "1ª"};
   for (unsigned letter = 1; letter < 0x800; ++letter) {

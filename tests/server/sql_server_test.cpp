@@ -163,7 +163,6 @@ TEST(SqlServer, GetsEveryPartOfOneStatement) {
   }
 }
 
-// An index serves only a bare column, which must then hold no NULL, not even for a blank date.
 // As the ODBC drivers of both servers give them. SQL Server gives some conversions, and a want of
 // rights or memory, the state of a wrong statement; PostgreSQL gives all but a few failures a state
 // of their own.
@@ -187,6 +186,7 @@ TEST(ServerErrors, OnlyAValueThatAStatementMeetsIsBadDataAndOnlyAWrongStatementI
   }
 }
 
+// An index serves only a bare column, which must then hold no NULL, not even for a blank date.
 TEST(SqlServer, PagesByTheBareColumnsOfAKey) {
   EXPECT_THAT(PrintedSchema(), HasSubstr("FECHA DATE NOT NULL DEFAULT '00010101'"));
   const std::set statements = EveryShapeOfStatement();
