@@ -89,8 +89,8 @@ DataError::Kind KindOf(const Failure& failure) {
     case 537:   // The same, for LEFT or SUBSTRING.
     case 8114:  // A value of one type that won't convert to another.
     case 8115:  // Arithmetic overflow in a conversion.
-    case 8134:
-      return BadData;  // Division by zero.
+    case 8134:  // Division by zero.
+      return BadData;
     // Rights and memory, which it gives the state of a wrong statement.
     case 229:
     case 230:
