@@ -194,7 +194,7 @@ TEST_F(Settings, AWriterKilledMidSaveHoldsOffNoOne) {
       waitpid(pid, nullptr, 0);
     }
     pid_t pid;
-  } const child{fork()};
+  } child{fork()};
   ASSERT_NE(child.pid, -1);
   if (child.pid == 0) {
     const std::optional<HeldLock> held = HeldLock::Take(lock, 0ms);
@@ -218,6 +218,7 @@ TEST_F(Settings, AWriterKilledMidSaveHoldsOffNoOne) {
   ASSERT_EQ(kill(child.pid, SIGKILL), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+  child.pid = 0;  // Reaped, its number may soon be another process's.
   ASSERT_TRUE(WIFSIGNALED(status));
   started = std::chrono::steady_clock::now();
   EXPECT_TRUE(settings.Write("EMP", "A", "1"));
