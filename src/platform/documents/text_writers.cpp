@@ -162,7 +162,6 @@ class RichText final : public StreamWriter {
       if (!file_) throw DocumentError{kWriteFailure};
     }
     Spool(const Spool&) = delete;
-    ~Spool() { file_.close(); }
 
     void Put(const std::string& line) {
       if (!(file_ << line)) throw DocumentError{kWriteFailure};
@@ -179,7 +178,7 @@ class RichText final : public StreamWriter {
 
    private:
     std::optional<HeldDraft> draft_;
-    std::ofstream file_;
+    std::ofstream file_;  // Closed before its draft is removed, as members go in reverse.
   };
 
   static constexpr std::size_t kRowsPerPage = 40;
