@@ -57,9 +57,15 @@ std::string OwnName(const Control& control, const std::string& title) {
   }
 }
 
+// A prompt without the colon and blanks that end it: "Concepto :" is "Concepto".
+std::string_view WithoutColon(std::string_view name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.remove_suffix(1);
+  return name;
+}
+
 // Names that a listener can't tell apart are one: "Descripción :" is "descripción".
 std::string Heard(std::string_view name) {
-  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.remove_suffix(1);
+  name = WithoutColon(name);
   while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
   return Upper(name);
 }
@@ -96,11 +102,7 @@ std::string Context(const Control& control, const std::vector<std::string>& name
 
 // "Concepto :" and "del Seguro" make "Concepto, del Seguro".
 std::string Joined(std::string_view name, std::string_view context) {
-  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.remove_suffix(1);
-  while (!context.empty() && (context.back() == ' ' || context.back() == ':')) {
-    context.remove_suffix(1);
-  }
-  return std::string{name} + ", " + std::string{context};
+  return std::string{WithoutColon(name)} + ", " + std::string{WithoutColon(context)};
 }
 
 }  // namespace
