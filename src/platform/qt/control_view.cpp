@@ -523,15 +523,21 @@ class OptionView : public ViewOf<QWidget> {
   }
 
   void Show(const Control& control, const Window& window) override {
-    // The focus stands on one of its buttons, which says whose choice it is: "Horario: Si".
-    QString group = Qs(window.SpokenNames()[static_cast<std::size_t>(control.id)]);
-    while (group.endsWith(u' ') || group.endsWith(u':')) group.chop(1);
     for (QAbstractButton* radio : group_->buttons()) {
       radio->setChecked(group_->id(radio) == control.choice);
-      const QString name = group + QStringLiteral(": ") + radio->text();
-      if (radio->accessibleName() != name) radio->setAccessibleName(name);
     }
     if (window.focus() == &control) TakeFocus(control);
+  }
+
+  // The focus stands on one of its buttons, which says whose choice it is: "Horario: Si".
+  void Name(const QString& name) override {
+    ViewOf::Name(name);
+    QString group = name;
+    while (group.endsWith(u' ') || group.endsWith(u':')) group.chop(1);
+    for (QAbstractButton* radio : group_->buttons()) {
+      const QString said = group + QStringLiteral(": ") + radio->text();
+      if (radio->accessibleName() != said) radio->setAccessibleName(said);
+    }
   }
 
   void TakeFocus(const Control& control) override {

@@ -24,6 +24,10 @@ class ControlView {
   virtual QWidget* widget() const = 0;
   virtual void Show(const Control& control, const Window& window) = 0;
   virtual void TakeFocus(const Control& /*control*/) { widget()->setFocus(); }
+  // Gives it what assistive technology calls it.
+  virtual void Name(const QString& name) {
+    if (widget()->accessibleName() != name) widget()->setAccessibleName(name);
+  }
   // Tells the screen what it could not be told while it was busy or covered; false if nothing.
   virtual bool CatchUp() { return false; }
 };

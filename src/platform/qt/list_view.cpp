@@ -233,8 +233,6 @@ class ListView : public ControlView {
       // Laid out now: left to the painting, it asks for a second painting of the whole page.
       table_->doItemsLayout();
     }
-    const QString name = Qs(window.SpokenNames()[static_cast<std::size_t>(control.id)]);
-    if (table_->accessibleName() != name) table_->setAccessibleName(name);
     table_->selectionModel()->setCurrentIndex(
         model_->index(page.highlight, 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -245,6 +243,11 @@ class ListView : public ControlView {
       const Control& button = *window.controls()[static_cast<std::size_t>(id)];
       if (Window::Usable(button)) offers_.push_back({id, Qs(button.text), button.icon});
     }
+  }
+
+  // The table is what takes the focus, so it bears the name; the frame around it has none.
+  void Name(const QString& name) override {
+    if (table_->accessibleName() != name) table_->setAccessibleName(name);
   }
 
   bool CatchUp() override {

@@ -117,13 +117,12 @@ void WindowView::ShowControl(const Control& control, const Window& window,
   }
   if (!part.view) return;
   QWidget& widget = *part.view->widget();
+  // Named before it shows what may take the focus, so that the focus is announced by its name.
+  part.view->Name(Qs(spoken));
   part.view->Show(control, window);
   SetShown(widget, visible, !Collapses(control));
   widget.setEnabled(Window::Enabled(control) && (control.is_typed() || !control.read_only));
 
-  // A list's name is its table's, which is what takes the focus.
-  const QString name = control.kind == ControlKind::List ? QString{} : Qs(spoken);
-  if (widget.accessibleName() != name) widget.setAccessibleName(name);
   // The tip is also what assistive technology describes it by, and some follow what it holds. The
   // button beside an entry is no stop of Tab, so its tip tells the key that presses it.
   const QString tip = Qs(control.is_companion() ? control.tip + " (F4)" : control.tip);
