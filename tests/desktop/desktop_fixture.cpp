@@ -1,7 +1,9 @@
 #include "desktop/desktop_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTableView>
+#include <algorithm>
 
 #include "host/menus.h"
 #include "platform/values/text.h"
@@ -57,6 +59,11 @@ void DesktopTest::Type(const QString& text) {
     QTest::sendKeyEvent(QTest::Click, Active()->windowHandle(),
                         static_cast<Qt::Key>(letter.toUpper().unicode()), QString{letter}, {});
   }
+}
+
+bool DesktopTest::Says(const QString& text) {
+  const QList labels = QApplication::activeWindow()->findChildren<QLabel*>();
+  return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == text; });
 }
 
 Texts DesktopTest::Rows(const char* list) {

@@ -29,6 +29,8 @@ class DesktopTest : public DatabaseTest {
   }
   // The page that a list draws, each row as its cells joined by "|".
   static Texts Rows(const char* list = "?Browse:1");
+  // Whether the status bar, or a message, of the active window says this.
+  static bool Says(const QString& text);
 
   bool ended = false;
 

@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -133,12 +132,6 @@ TEST_F(Keyboard, TheDatePickerReplacesABadDateAndTakesATypedYear) {
   Hit(Qt::Key_Return);
   EXPECT_EQ(Title(), "Registro del Calendario Contable");
   EXPECT_THAT(date->text().toStdString(), testing::EndsWith(".1998"));
-}
-
-// What the status bar of the active window says.
-bool Says(const QString& text) {
-  const QList labels = QApplication::activeWindow()->findChildren<QLabel*>();
-  return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == text; });
 }
 
 TEST_F(Keyboard, APasteLosesWhatGoesBeyondItsEntryAndTheUserIsTold) {

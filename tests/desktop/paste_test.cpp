@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -33,12 +32,6 @@ QMimeData* Holding(const QString& text) {
   auto* data = new QMimeData;
   data->setText(text);
   return data;
-}
-
-// What the status bar, or a message, of the active window says.
-bool Says(const QString& text) {
-  const QList labels = QApplication::activeWindow()->findChildren<QLabel*>();
-  return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == text; });
 }
 
 class Pastes : public DesktopTest {
