@@ -174,23 +174,12 @@ TEST_F(Accessibility, OnlyTheTabsThatAreShownAreOffered) {
   }
 }
 
-// The control that a widget is part of, by its name.
-std::string ControlOf(const QWidget* widget) {
-  for (const QWidget* each = widget; each != nullptr; each = each->parentWidget()) {
-    if (each->objectName().startsWith('?')) return each->objectName().toStdString();
-  }
-  return "nothing";
-}
-
 // What a screen reader calls the widget, as a listener hears it: "Descripción :" is "descripción".
 std::string HeardName(QWidget* widget) {
   QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).trimmed();
   while (name.endsWith(u':')) name = name.chopped(1).trimmed();
   return name.toCaseFolded().toStdString();
 }
-
-// The control that holds the focus, by its name.
-std::string FocusName() { return ControlOf(QApplication::focusWidget()); }
 
 // What the clerk can use there: shown, enabled, not read-only, and for a row of tabs, more than
 // one.

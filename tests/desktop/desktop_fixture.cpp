@@ -17,6 +17,15 @@ void Settle() {
 
 }  // namespace
 
+std::string ControlOf(const QWidget* widget) {
+  for (const QWidget* each = widget; each != nullptr; each = each->parentWidget()) {
+    if (each->objectName().startsWith('?')) return each->objectName().toStdString();
+  }
+  return "nothing";
+}
+
+std::string FocusName() { return ControlOf(QApplication::focusWidget()); }
+
 bool DesktopTest::GoOffscreen() {
   // That platform remarks on every request that only a window manager could grant.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {

@@ -8,6 +8,11 @@
 
 namespace nomina {
 
+// The control that a widget is part of, by its name; "nothing" for none.
+std::string ControlOf(const QWidget* widget);
+// The control that holds the focus, by its name.
+std::string FocusName();
+
 // Real windows and real key events, on an offscreen monitor of 1366×768.
 class DesktopTest : public DatabaseTest {
  protected:

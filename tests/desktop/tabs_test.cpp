@@ -52,15 +52,6 @@ std::string Highlighted() {
   return rows.size() == 1 ? rows.front().data().toString().toStdString() : "";
 }
 
-// For a failure's message: the control with the focus.
-std::string FocusName() {
-  for (const QWidget* each = QApplication::focusWidget(); each != nullptr;
-       each = each->parentWidget()) {
-    if (each->objectName().startsWith('?')) return each->objectName().toStdString();
-  }
-  return "nothing";
-}
-
 struct OrderCase {
   const char* screen;
   int tab;
