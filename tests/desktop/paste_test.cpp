@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "desktop/clipboard.h"
 #include "desktop/desktop_fixture.h"
 #include "platform/database/sqlite/sqlite_dialect.h"
 #include "siblings/kd80/catalogs.h"
@@ -18,15 +19,6 @@
 
 namespace nomina {
 namespace {
-
-// A clipboard whose owner has gone still says that it holds text, and then gives none.
-class Orphaned : public QMimeData {
- public:
-  QStringList formats() const override { return {"text/plain"}; }
-
- protected:
-  QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
-};
 
 QMimeData* Holding(const QString& text) {
   auto* data = new QMimeData;

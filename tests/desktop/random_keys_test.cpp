@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <ranges>
 
+#include "desktop/clipboard.h"
 #include "desktop/desktop_fixture.h"
 #include "module/qvco2.h"
 #include "support/chance.h"
@@ -65,15 +66,6 @@ void MouseClick(QWindow* window, Qt::MouseButton button, Qt::KeyboardModifiers h
   QTest::mousePress(window, button, held, place);
   if (alive) QTest::mouseRelease(window, button, held, place);
 }
-
-// A clipboard whose owner has gone still says that it holds text, and then gives none.
-class Orphaned : public QMimeData {
- public:
-  QStringList formats() const override { return {"text/plain"}; }
-
- protected:
-  QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
-};
 
 // What a clerk may have copied from anywhere: long texts, letters that no field can store, letters
 // written as a base and a combining mark, or nothing at all.
