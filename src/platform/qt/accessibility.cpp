@@ -6,6 +6,9 @@
 #include <QTabBar>
 #include <map>
 
+#include "platform/qt/control_view.h"
+#include "platform/window/window.h"
+
 namespace nomina {
 namespace {
 
@@ -92,7 +95,7 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
     switch (kind) {
       case QAccessible::Name: {
         const QString name = bar_->accessibleTabName(index_);
-        return !name.isEmpty() ? name : QString{bar_->tabText(index_)}.remove('&');
+        return !name.isEmpty() ? name : Qs(WithoutMarks(bar_->tabText(index_).toStdString()));
       }
       case QAccessible::Description: return bar_->tabToolTip(index_);
       default: return {};

@@ -10,6 +10,16 @@
 #include "platform/window/screen_thread.h"
 
 namespace nomina {
+
+std::string WithoutMarks(std::string_view caption) {
+  std::string read;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    read += caption[i];
+  }
+  return read;
+}
+
 namespace {
 
 std::uint64_t NextSerial() {
@@ -34,16 +44,6 @@ bool TakesFocus(const Control& control) {
     case ControlKind::TextBox: return true;  // Even one that can't be changed must be scrolled.
     default: return control.is_input() && !control.read_only;
   }
-}
-
-// A caption as it is read: "&" marks a letter, "&&" stands for itself.
-std::string WithoutMarks(std::string_view caption) {
-  std::string read;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    read += caption[i];
-  }
-  return read;
 }
 
 // Its name before it is told apart from the others.

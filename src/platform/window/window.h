@@ -21,6 +21,9 @@ struct ControlName {
   std::string text;
 };
 
+// A caption as it is read: "&" marks a letter, "&&" stands for itself.
+std::string WithoutMarks(std::string_view caption);
+
 // The controls of one window, their state and the focus. Asking for a control that the window
 // lacks throws std::logic_error.
 class Window {
