@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -342,6 +344,29 @@ TEST_F(Export, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(fs::status(file).permissions(), kept);
     EXPECT_THAT(ContentOf(file), HasSubstr("0002"));
   }
+}
+
+// While a WORD export runs over a private file, its draft and the rows that it keeps aside are as
+// private as the file, whatever the umask.
+TEST_F(Export, TheDraftsOfAnExportAreAsPrivateAsTheFileFromTheStart) {
+  AddMany(600);
+  OpenLookup(CO2::SLCEMP);
+  const mode_t umask_was = umask(022);
+  const fs::path file = exports / "lista.rtf";
+  std::ofstream{file} << "anterior";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  StartExport("WORD", file);
+  user.Dismiss("?Yes");
+  user.Send({});
+  ASSERT_EQ(user.Shown("?Filas"), "500");
+  ASSERT_EQ(Files().size(), 3U) << "the file, its draft and the rows kept aside";
+  for (const std::string& name : Files()) {
+    EXPECT_EQ(fs::status(exports / name).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+  EXPECT_THAT(FinishExport(), HasSubstr("Filas exportadas: 600"));
+  umask(umask_was);
 }
 
 // A writer ended half-way leaves its draft, and maybe the rows it kept aside, which the next export

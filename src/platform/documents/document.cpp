@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <utility>
 
 #include "platform/documents/writers.h"
@@ -24,13 +23,6 @@ constexpr std::array kFormats{
     DocumentFormat{"PRT", ".pdf", "Páginas para imprimir", OpenPrintout},
 };
 
-// Renaming would replace even a read-only file, so that is found out first.
-bool CanReplace(const fs::path& file) {
-  std::error_code error;
-  return !fs::exists(file, error) ||
-         (fs::is_regular_file(file, error) && std::ofstream{file, std::ios::app});
-}
-
 // Also clears away the drafts of the file's writers that were ended half-way.
 HeldDraft DraftFor(const fs::path& beside) {
   std::error_code error;
@@ -41,7 +33,7 @@ HeldDraft DraftFor(const fs::path& beside) {
   if (!beside.has_filename()) {
     throw DocumentError{"Falta el nombre del archivo, y esa carpeta no existe."};
   }
-  if (!CanReplace(beside)) {
+  if (!MayReplace(beside)) {
     throw DocumentError{"Está protegido, abierto en otro programa o no es un archivo."};
   }
   HeldDraft::RemoveLeftOvers(beside);
@@ -103,12 +95,9 @@ Document::Document(const DocumentFormat& format, fs::path file, DocumentLayout l
 
 void Document::Commit() {
   writer_->Finish();
-  // A file that is replaced keeps the permissions that it was given: a list of salaries kept
-  // private, or shared with a group, stays so when it is exported again.
+  // The draft was made with the permissions of the file it replaces: a list of salaries kept
+  // private, or shared with a group, stays so while it is exported again, and after.
   std::error_code error;
-  if (const fs::file_status old = fs::status(file_, error); fs::exists(old)) {
-    fs::permissions(draft_.path(), old.permissions(), error);
-  }
   fs::rename(draft_.path(), file_, error);
   if (error) throw DocumentError{"No se pudo reemplazar: puede estar abierto en otro programa."};
 }

@@ -1,5 +1,7 @@
 #include "platform/values/held.h"
 
+#include <fstream>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -39,8 +41,16 @@ Hold TryToHold(HeldHandle file) {
   return GetLastError() == ERROR_LOCK_VIOLATION ? Hold::kBusy : Hold::kRefused;
 }
 
+// A new file takes what its folder gives, and so does a draft: the folder is what keeps a file
+// private or shared here, and a replaced file gets nothing of its own that the draft lacks.
+struct Likeness {};
+
+std::optional<Likeness> LikenessOf(const fs::path& /*file*/) { return Likeness{}; }
+
+void MakeAlike(HeldHandle /*draft*/, const Likeness& /*likeness*/) {}
+
 // Opens the draft, a new one or one that is there, and holds it; kNone when another holds it.
-HeldHandle HoldDraft(const fs::path& path, bool is_new) {
+HeldHandle HoldDraft(const fs::path& path, bool is_new, const Likeness& /*likeness*/ = {}) {
   const HANDLE file = CreateFileW(
       path.c_str(), GENERIC_READ | GENERIC_WRITE,
       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -68,9 +78,58 @@ Hold TryToHold(HeldHandle file) {
   return errno == EWOULDBLOCK || errno == EINTR ? Hold::kBusy : Hold::kRefused;
 }
 
-// Opens the draft, a new one or one that is there, and holds it; kNone when another holds it.
-HeldHandle HoldDraft(const fs::path& path, bool is_new) {
-  const int file = open(path.c_str(), O_RDWR | O_CLOEXEC | (is_new ? O_CREAT | O_EXCL : 0), 0666);
+// The mode and group that a draft takes from the file that it is to replace; a new file's draft
+// takes what the umask leaves, as any new file does.
+struct Likeness {
+  mode_t mode = 0666;
+  std::optional<gid_t> group;
+};
+
+// Nothing when the file is there but can't be looked at.
+std::optional<Likeness> LikenessOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Likeness{};
+    return std::nullopt;
+  }
+  return Likeness{.mode = status.st_mode & 0777, .group = status.st_gid};
+}
+
+// A group that isn't the file's own gets no more than anyone else: a list shared with one group is
+// never handed to another.
+mode_t WithoutTheGroup(mode_t mode) {
+  return (mode & ~mode_t{S_IRWXG}) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3U));
+}
+
+// Gives the draft, still empty, its file's group where this user may (a member of it may), and
+// then its mode. Where the group can't be given, the draft keeps the writer's group with no more
+// access than others have. The umask narrowed the mode that the draft was made with, which is what
+// is put right here.
+void MakeAlike(HeldHandle draft, const Likeness& likeness) {
+  if (!likeness.group) return;
+  struct stat made {};
+  mode_t mode = likeness.mode;
+  if (fstat(draft, &made) != 0 || (made.st_gid != *likeness.group &&
+                                   fchown(draft, static_cast<uid_t>(-1), *likeness.group) != 0)) {
+    mode = WithoutTheGroup(mode);
+  }
+  // What can't be set leaves the draft as narrow as it was made.
+  if ((made.st_mode & 0777) != mode) fchmod(draft, mode);
+}
+
+// Opens the draft, a new one or one that is there, and holds it; kNone when another holds it. A new
+// one is made as narrow as its file, whatever group it is born in, before anything is in it.
+HeldHandle HoldDraft(const fs::path& path, bool is_new, const Likeness& likeness = {}) {
+  int file = -1;
+  if (is_new) {
+    file =
+        open(path.c_str(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, WithoutTheGroup(likeness.mode));
+  } else {
+    // A draft whose file its owner may not write can still be held, and cleared away.
+    for (const int access : {O_RDWR, O_RDONLY}) {
+      if (file = open(path.c_str(), access | O_CLOEXEC); file >= 0) break;
+    }
+  }
   if (file < 0) return kNone;
   // Between its making and its holding, another writer may have taken it for left over.
   struct stat held {};
@@ -121,12 +180,15 @@ bool IsDraftOf(const fs::path& draft, const fs::path& file) {
 }  // namespace
 
 std::optional<HeldDraft> HeldDraft::Make(const fs::path& beside) {
+  const std::optional<Likeness> likeness = LikenessOf(beside);
+  if (!likeness) return std::nullopt;
   // A name drawn twice is as good as never drawn, but a draft just made may be lost to another
   // writer's clearing up, and is made again.
   constexpr int kTries = 3;
   for (int i = 0; i < kTries; ++i) {
     fs::path path = DraftBeside(beside);
-    if (const HeldHandle handle = HoldDraft(path, true); handle != kNone) {
+    if (const HeldHandle handle = HoldDraft(path, true, *likeness); handle != kNone) {
+      MakeAlike(handle, *likeness);
       return HeldDraft{std::move(path), handle};
     }
   }
@@ -143,6 +205,12 @@ void HeldDraft::RemoveLeftOvers(const fs::path& beside) {
       const HeldDraft left_over{each->path(), handle};  // Removed as it goes.
     }
   }
+}
+
+bool MayReplace(const fs::path& file) {
+  std::error_code error;
+  return !fs::exists(file, error) ||
+         (fs::is_regular_file(file, error) && std::ofstream{file, std::ios::app});
 }
 
 HeldDraft::HeldDraft(HeldDraft&& other) noexcept

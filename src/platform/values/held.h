@@ -22,7 +22,10 @@ using HeldHandle = int;
 // clears it away.
 class HeldDraft {
  public:
-  // A new draft beside the file, held. Nothing when none can be made there.
+  // A new draft beside the file, held, and as private as the file from its making: with the file's
+  // mode and, where this user may give it, the file's group; where they may not, the writer's group
+  // gets no more than others. A new file's draft takes what the umask leaves. Nothing when none can
+  // be made there.
   static std::optional<HeldDraft> Make(const std::filesystem::path& beside);
   // Removes the drafts beside the file that no writer holds any longer.
   static void RemoveLeftOvers(const std::filesystem::path& beside);
@@ -41,6 +44,10 @@ class HeldDraft {
   std::filesystem::path path_;
   HeldHandle handle_;
 };
+
+// Whether a draft may take the file's place: there is none yet, or it is a file that this user may
+// write. Renaming the draft would replace even one that they may not.
+bool MayReplace(const std::filesystem::path& file);
 
 // Holds off every other writer that takes the same lock, in this process or another. The lock is a
 // file, made where it isn't yet, which stays when it is let go: removing it could let two writers
