@@ -7,9 +7,11 @@
 
 #include "platform/values/held.h"
 #include "platform/values/path.h"
+#include "support/ordinary_user.h"
 #include "support/test_database.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,13 +105,54 @@ TEST_F(Settings, AFileThatCantBeWrittenSaysSoAndNothingToRemoveWritesNothing) {
   EXPECT_EQ(Content(), "[EMP]\nA=1\n");
 }
 
-// Shared with a group, it stays so when a member saves.
-TEST_F(Settings, TheFileKeepsItsPermissions) {
-  using std::filesystem::perms;
-  Lay("[EMP]\n");
-  std::filesystem::permissions(file, perms{0660});
-  EXPECT_TRUE(settings.Write("EMP", "A", "1"));
-  EXPECT_EQ(static_cast<int>(std::filesystem::status(file).permissions() & perms::all), 0660);
+// Private, or shared with a group, it stays so when a member saves; a new one takes the umask.
+TEST_F(Settings, TheFileKeepsItsPermissionsAndGroup) {
+  const mode_t umask_was = umask(022);
+  const gid_t mine = getegid();
+  // Root may give a file any group; another user needs one more group of their own to try it.
+  const std::optional<gid_t> other = geteuid() == 0 ? std::optional<gid_t>{4242} : std::nullopt;
+  struct Case {
+    std::optional<mode_t> mode;  // None: there is no file yet.
+    std::optional<gid_t> group;
+    mode_t kept;
+  };
+  for (const Case& each :
+       {Case{0600, {}, 0600}, Case{0660, {}, 0660}, Case{0640, other, 0640}, Case{{}, {}, 0644}}) {
+    SCOPED_TRACE(each.kept);
+    std::filesystem::remove(file);
+    if (each.mode) {
+      Lay("[EMP]\nB=2\n");
+      ASSERT_EQ(chmod(file.c_str(), *each.mode), 0);
+      if (each.group) {
+        ASSERT_EQ(chown(file.c_str(), static_cast<uid_t>(-1), *each.group), 0);
+      }
+    }
+    EXPECT_TRUE(settings.Write("EMP", "A", "1"));
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, each.kept);
+    EXPECT_EQ(status.st_gid, each.group.value_or(mine));
+  }
+  umask(umask_was);
+}
+
+// Another member of the group may have saved it for themselves alone, or left it read-only: a save
+// that can't read it whole, or may not write it, says so and leaves it as it was, every other saved
+// search in it.
+TEST_F(Settings, AFileThatCantBeReadWholeOrMayNotBeWrittenIsLeftAsItWas) {
+  for (const mode_t mode : {0200, 0000, 0444}) {
+    SCOPED_TRACE(mode);
+    Lay("[EMP]\nOtra=ESTADO|=|R\n");
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    {
+      const AsAnOrdinaryUser ordinary;
+      EXPECT_FALSE(settings.Write("EMP", "A", "1"));
+      EXPECT_FALSE(settings.Remove("EMP", "Otra"));
+    }
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    EXPECT_EQ(Content(), "[EMP]\nOtra=ESTADO|=|R\n");
+    EXPECT_THAT(Names(), testing::UnorderedElementsAre("QVCO2.INI", "QVCO2.INI.lock"));
+  }
 }
 
 // Desks saving at once: each write succeeds and is kept, the file is always one writer's whole

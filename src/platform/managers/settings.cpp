@@ -29,11 +29,19 @@ Line Parse(const std::string& text) {
   return {};
 }
 
-// As they stand, without their ends.
-std::vector<std::string> LinesOf(const std::string& file) {
+// As they stand, without their ends; none when there is no file. Nothing when the file is there but
+// can't be read whole, which a save must not take for an empty one.
+std::optional<std::vector<std::string>> LinesOf(const std::string& file) {
+  const std::filesystem::path path = ToPath(file);
+  std::ifstream in{path, std::ios::binary};
+  if (!in) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) return std::vector<std::string>{};
+    return std::nullopt;
+  }
   std::vector<std::string> lines;
-  std::ifstream in{ToPath(file), std::ios::binary};
   for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  if (in.bad()) return std::nullopt;
   return lines;
 }
 
@@ -56,7 +64,7 @@ INIClass::Section INIClass::Read(const std::string& section) const {
   const std::string wanted = Upper(section);
   Section entries;
   std::string current;
-  for (const std::string& text : LinesOf(file_)) {
+  for (const std::string& text : LinesOf(file_).value_or(std::vector<std::string>{})) {
     const Line line = Parse(text);
     if (line.section) current = *line.section;
     if (line.entry && current == wanted) entries[line.entry->first] = line.entry->second;
@@ -85,7 +93,12 @@ bool INIClass::Change(const std::string& section, const std::string& name,
   // What a writer that was ended half-way left behind; a writer at work holds its own.
   HeldDraft::RemoveLeftOvers(target);
 
-  const std::vector<std::string> lines = LinesOf(file_);
+  // A file that this user may not write is refused rather than replaced, and one that can't be read
+  // whole would lose what it holds.
+  if (!MayReplace(target)) return false;
+  const std::optional<std::vector<std::string>> read = LinesOf(file_);
+  if (!read) return false;
+  const std::vector<std::string>& lines = *read;
   const std::string wanted = Upper(section);
   std::vector<std::string> kept;
   std::optional<std::size_t> entry_place;
@@ -122,12 +135,8 @@ bool INIClass::Change(const std::string& section, const std::string& name,
   for (const std::string& line : kept) file << line << '\n';
   file.close();
 
-  // The file keeps the permissions that it was given, which may share it with a group, where the
-  // folder's file system keeps any.
+  // The draft was made with the file's permissions and group, which may share it with a group.
   std::error_code error;
-  if (const auto status = std::filesystem::status(target, error); exists(status)) {
-    std::filesystem::permissions(draft->path(), status.permissions(), error);
-  }
   if (file) std::filesystem::rename(draft->path(), target, error);
   return file && !error;
 }

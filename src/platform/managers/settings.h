@@ -16,7 +16,7 @@ class INIClass {
   explicit INIClass(std::string file) : file_{std::move(file)} {}
 
   Section Read(const std::string& section) const;
-  // False, with the file as it was, when it can't be written.
+  // False, with the file as it was, when it can't be written, or is there and can't be read whole.
   [[nodiscard]] bool Write(const std::string& section, const std::string& name,
                            const std::string& value) const;
   [[nodiscard]] bool Remove(const std::string& section, const std::string& name) const;
