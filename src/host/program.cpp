@@ -1,7 +1,6 @@
 #include "host/program.h"
 
 #include <csignal>
-#include <fstream>
 #include <iostream>
 
 #include "frame/results_file.h"
@@ -16,6 +15,7 @@
 #include "platform/qt/application.h"
 #include "platform/values/path.h"
 #include "platform/values/picture.h"
+#include "platform/values/private_file.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/kd80.h"
@@ -134,17 +134,10 @@ void MakeDataFolder(const fs::path& folder) {
   }
 }
 
+// Empty, it is a database that SQLite fills, and its journals take its permissions. One that is
+// there is left as it is; where none can be made, opening it says why.
 std::unique_ptr<Connection> OpenPrivately(const fs::path& file) {
-  std::error_code error;
-  // Empty, it is a database that SQLite fills; appending never cuts one made meanwhile. Where it
-  // can't be made, opening it says why.
-  if (!fs::exists(file, error) && !error && std::ofstream{file, std::ios::binary | std::ios::app}) {
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-    if (error) {
-      fs::remove(file, error);
-      throw StartError{"No se pudo dejar " + ToText(file) + " para usted solo."};
-    }
-  }
+  MakePrivateFile(file);
   return OpenSqlite(file);
 }
 

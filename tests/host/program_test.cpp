@@ -1,7 +1,14 @@
 #include "host/program.h"
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
+#include <array>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +22,26 @@
 
 namespace nomina {
 namespace {
+
+// From here on, this process may change no file's mode: the system refuses it.
+void NoChangesOfMode() {
+  const auto refuse = [](unsigned call) {
+    return std::array{
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+    };
+  };
+  std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+  for (const unsigned call : {SYS_chmod, SYS_fchmod, SYS_fchmodat}) {
+    for (const sock_filter& step : refuse(call)) program.push_back(step);
+  }
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+    std::_Exit(99);
+  }
+}
 
 class Program : public testing::Test {
  protected:
@@ -106,6 +133,25 @@ TEST_F(Program, WhatInitMakesIsItsOwnersAloneAndWhatWasThereIsLeftAsItWas) {
   EXPECT_EQ(init(shared), 0);
   EXPECT_EQ(mode(shared / "NOMINA.db"), 0660);
   ::umask(umask_was);
+}
+
+// Private from their first byte: made so, they need no change of mode afterwards, which the system
+// refuses here. A file made with another mode and set to private later would have been open to
+// others for that moment.
+TEST_F(Program, TheDatabasesAreMadePrivateWithoutAChangeOfMode) {
+  namespace fs = std::filesystem;
+  EXPECT_EXIT(
+      {
+        ::umask(0);
+        NoChangesOfMode();
+        std::_Exit(Run({"--init", "--employees", "1"}));
+      },
+      testing::ExitedWithCode(0), "");
+  for (const char* name : {"NOMINA.db", "PRUEBAS.db"}) {
+    EXPECT_EQ(fs::status(folder.path() / name).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
 }
 
 TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
