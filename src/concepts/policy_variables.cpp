@@ -1,4 +1,5 @@
-// The query of policy variables. It shows no message: what fails goes to the results file.
+// The query of policy variables. It shows no message of its own: what fails goes to the results
+// file, and only what can't be written there is told in one when it closes.
 #include <algorithm>
 #include <array>
 #include <set>
@@ -24,26 +25,29 @@ enum PolicyColumn { kPolicy, kDatabase, kConcept };
 
 std::string DateText(Date date) { return Picture{"@d6."}.Format(date); }
 
-void StartResultsFile() {
-  RRU::Reset();
-  RRU::Add("Para la Busqueda de Conceptos y Variables Qvco2:WndQCVR " + DateText(Date::Today()));
-  RRU::Add("        El Usuario " + GLO::USUARIO + " De la Empresa " + GLO::EMPRESA);
+void StartResultsFile(RRU::Report& results) {
+  results.Start({
+      "Para la Busqueda de Conceptos y Variables Qvco2:WndQCVR " + DateText(Date::Today()),
+      "        El Usuario " + GLO::USUARIO + " De la Empresa " + GLO::EMPRESA,
+  });
 }
 
 // A query that fails has no rows, and leaves its line in the results file.
-ResultRows Query(const Table& carrier, const std::string& statement, const char* purpose) {
+ResultRows Query(RRU::Report& results, const Table& carrier, const std::string& statement,
+                 const char* purpose) {
   try {
     return Access(carrier).Send(statement);
   } catch (const DataError& error) {
-    RRU::Add(statement + " " + error.text() + purpose + error.server_text());
+    results.Add(statement + " " + error.text() + purpose + error.server_text());
     return {carrier, {}};
   }
 }
 
 // Leaving out those of the built-in administrator, the owner "01", leaves out the server's own.
-std::vector<std::string> LoadDatabaseList() {
+std::vector<std::string> LoadDatabaseList(RRU::Report& results) {
   std::vector<std::string> databases;
-  ResultRows rows = Query(WDUM::Record, " SELECT * FROM MASTER..SYSDATABASES ", " MASTER ");
+  ResultRows rows =
+      Query(results, WDUM::Record, " SELECT * FROM MASTER..SYSDATABASES ", " MASTER ");
   while (rows.Next()) {
     if (WDUM::CAMPO3 == "01") continue;
     // As it came: a name may be longer than the carrier's field.
@@ -53,13 +57,13 @@ std::vector<std::string> LoadDatabaseList() {
 }
 
 // By policy, concept and database.
-std::vector<Row> LoadAllPolicies() {
+std::vector<Row> LoadAllPolicies(RRU::Report& results) {
   std::set<std::array<std::string, 3>> found;
-  for (const std::string& database : LoadDatabaseList()) {
+  for (const std::string& database : LoadDatabaseList(results)) {
     const std::string statement =
         " SELECT DISTINCT POL_PERIOD,CONCEPTO FROM " + QuoteName(database) +
         "..CPT  ORDER BY POL_PERIOD ";
-    ResultRows rows = Query(WDUM::Record, statement, "  ERROR  BUSCANDO POLITICAS ");
+    ResultRows rows = Query(results, WDUM::Record, statement, "  ERROR  BUSCANDO POLITICAS ");
     while (rows.Next()) found.insert({WDUM::CAMPO1, WDUM::CAMPO2, database});
   }
   std::vector<Row> policies;
@@ -73,14 +77,14 @@ std::string VariableValue() {
   return DateText(Date::FromDayNumber(CVR::DATO.Get().integer()));
 }
 
-void LoadPolicyVariables(WindowManager& window) {
+void LoadPolicyVariables(WindowManager& window, RRU::Report& results) {
   const auto& policies = window.component<MemoryList>(kPolicies);
   const Row& policy = policies.rows().at(policies.highlighted().value());
   const std::string statement =
       " SELECT * FROM " + QuoteName(policy[kDatabase].text()) +
       "..CVR WHERE  CONCEPTO = " + FNSQLFMT(policy[kConcept].text()) + " ORDER BY VARIABLE_";
   std::vector<Row> variables;
-  ResultRows rows = Query(CVR::Record, statement, " ERROR BUSCANDO Variables ");
+  ResultRows rows = Query(results, CVR::Record, statement, " ERROR BUSCANDO Variables ");
   while (rows.Next()) {
     variables.push_back(
         {CVR::RELACION, CVR::ARGUMENTO, CVR::VARIABLE_, CVR::DESCRIPCION, VariableValue(),
@@ -97,9 +101,9 @@ void SortByColumn(MemoryList& list, std::size_t column) {
   list.SetRows(std::move(rows));
 }
 
-void ShowPolicies(WindowManager& window) {
+void ShowPolicies(WindowManager& window, RRU::Report& results) {
   auto& list = window.component<MemoryList>(kPolicies);
-  list.SetRows(LoadAllPolicies());
+  list.SetRows(LoadAllPolicies(results));
   if (list.empty()) return window.Close();
   list.MoveTo(0);
   list.on_event = [&list](const Event& event) {
@@ -110,13 +114,14 @@ void ShowPolicies(WindowManager& window) {
   };
 }
 
-Item PolicyList() {
+Item PolicyList(RRU::Report& results) {
   std::vector<Column> columns{
       {"Politica", {}, "@s254"},
       {"Base de Datos", {}, "@s30"},
       {"Concepto", {}, "@s4"},
   };
-  return PlainList(kPolicies, columns, LoadPolicyVariables)
+  return PlainList(kPolicies, columns,
+                   [&results](WindowManager& window) { LoadPolicyVariables(window, results); })
       .AccessibleName("Políticas")
       .Lines(16)
       .Width(38);
@@ -137,19 +142,18 @@ Item VariableList() {
 }  // namespace
 
 void QVCO2::WNDQCVR() {
-  std::uintmax_t heading_size = 0;
+  RRU::Report results;
   RunProcess({
       .security_name = "Qvco2:WndQCVR",
       .title = "Variables por Politica",
-      .body = {Line({PolicyList(), VariableList()}),
+      .body = {Line({PolicyList(results), VariableList()}),
                Buttons({PlainListExportButton(kVariables), Stretch(), CloseButton()})},
       .opened =
           [&](WindowManager& window) {
-            StartResultsFile();
-            heading_size = RRU::Size();
-            ShowPolicies(window);
+            StartResultsFile(results);
+            ShowPolicies(window, results);
           },
-      .closed = [&] { RRU::ShowIfGrown(heading_size); },
+      .closed = [&] { results.Close(); },
   });
 }
 

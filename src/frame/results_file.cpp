@@ -43,13 +43,20 @@ void OpenWithAssociatedProgram(const std::string& file) {
 
 }  // namespace
 
-void RRU::Add(std::string_view line) {
+bool RRU::Add(std::string_view line) {
   // A server's message may come in several lines.
   const std::string text = Replace(Replace(WellFormed(line), "\r", ""), "\n", " ");
-  std::ofstream{File, std::ios::app} << Clip(Left(text, kLineLength)) << '\n';
+  std::ofstream file{File, std::ios::app};
+  file << Clip(Left(text, kLineLength)) << '\n';
+  file.close();
+  return !file.fail();
 }
 
-void RRU::Reset() { const std::ofstream emptied{File}; }
+bool RRU::Reset() {
+  std::ofstream emptied{File};
+  emptied.close();
+  return !emptied.fail();
+}
 
 std::uintmax_t RRU::Size() {
   std::error_code error;
@@ -63,6 +70,28 @@ void RRU::ShowIfGrown(std::uintmax_t size) {
   } else if (Size() > 0) {
     Reset();
   }
+}
+
+void RRU::Report::Start(const std::vector<std::string>& heading) {
+  failed_ = !Reset();
+  unwritten_.clear();
+  for (const std::string& line : heading) Write(line, true);
+  heading_size_ = Size();
+}
+
+void RRU::Report::Add(std::string_view line) { Write(line, false); }
+
+void RRU::Report::Write(std::string_view line, bool is_heading) {
+  if (!failed_ && RRU::Add(line)) return;
+  failed_ = true;
+  if (!is_heading) unwritten_.emplace_back(line);
+}
+
+void RRU::Report::Close() {
+  if (unwritten_.empty()) return ShowIfGrown(heading_size_);
+  Message("No se pudo escribir en " + ToText(std::filesystem::absolute(File)) + " lo que sigue:|" +
+          Join(unwritten_, "|"));
+  unwritten_.clear();
 }
 
 }  // namespace nomina

@@ -6,6 +6,7 @@
 #include "frame/results_file.h"
 #include "platform/database/file_manager.h"
 #include "platform/managers/messages.h"
+#include "platform/values/path.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/globals.h"
 #include "siblings/kd80/tax_tables.h"
@@ -67,7 +68,7 @@ class TaxTableCopy {
       }
       window.Focus(LOC::CLASE_TIMP_D);
     } else if (InWebBatch()) {
-      RRU::Add("Proceso Terminado");
+      Tell("Proceso Terminado");
     } else {
       window.Close();
     }
@@ -137,11 +138,19 @@ class TaxTableCopy {
     } catch (const DataError& error) {
       const std::string report = error.text() + " " + error.server_text() + " " + statement_;
       if (InWebBatch()) {
-        RRU::Add(" error " + report);
+        Tell(" error " + report);
       } else {
         Stop(report);
       }
       return false;
+    }
+  }
+
+  // To the web batch program, which reads the results file; what can't be written there goes to
+  // the stop dialog, as outside it, rather than nowhere.
+  static void Tell(const std::string& line) {
+    if (!RRU::Add(line)) {
+      Stop("No se pudo escribir en " + ToText(std::filesystem::absolute(RRU::File)) + ":|" + line);
     }
   }
 

@@ -129,8 +129,33 @@ TEST_F(PolicyVariables, WithoutPoliciesNothingOpensButTheResults) {
   EXPECT_TRUE(user.done());
 }
 
+// Another member of the group may own the results file, or it may be no file at all: the failed
+// queries that only it would report are told when the window closes, and a use without them says
+// nothing.
+TEST_F(PolicyVariables, AResultsFileThatCantBeWrittenIsToldWithWhatItWouldHaveSaid) {
+  for (const std::filesystem::path& place :
+       {folder.path() / "carpeta", folder.path() / "no existe" / RRU::kFileName}) {
+    SCOPED_TRACE(ToText(place));
+    std::filesystem::create_directory(folder.path() / "carpeta");
+    RRU::File = place;
+    user.Open(QVCO2::WNDQCVR);
+    user.Press("?Close");
+    EXPECT_TRUE(user.done());
+
+    Query("ALTER TABLE CPT RENAME TO CPT_APARTE");
+    user.Open(QVCO2::WNDQCVR);
+    const std::string told = user.Dismiss();
+    EXPECT_THAT(told, StartsWith("No se pudo escribir en " + ToText(place) + " lo que sigue:\n"));
+    EXPECT_THAT(told, HasSubstr("..CPT"));
+    EXPECT_THAT(told, HasSubstr("ERROR  BUSCANDO POLITICAS"));
+    EXPECT_TRUE(user.done());
+    EXPECT_THAT(user.opened_files, IsEmpty());
+    Query("ALTER TABLE CPT_APARTE RENAME TO CPT");
+  }
+}
+
 TEST_F(PolicyVariables, ARefusedUserLeavesTheResultsAlone) {
-  RRU::Add("dos\r\nlíneas" + std::string(2000, 'x'));
+  ASSERT_TRUE(RRU::Add("dos\r\nlíneas" + std::string(2000, 'x')));
   RefuseAccess("Qvco2:WndQCVR");
   user.Open(QVCO2::WNDQCVR);
   EXPECT_TRUE(user.done());
