@@ -194,6 +194,23 @@ TEST_P(FailingCopy, ASourceClassThatCannotBeReadStillHasItsBracketsCopied) {
               ElementsAre("0", "95.1234"));
 }
 
+// The web batch program reads the results file; a line that can't go there goes to the stop
+// dialog, failure and success alike, rather than nowhere.
+TEST_F(TaxTableCopy, InWebBatchALineThatCantBeWrittenIsToldInTheStopDialog) {
+  KRW::PROCESO_WEB = "Dweb.exe";
+  RRU::File = folder.path() / "no existe" / RRU::kFileName;
+  OpenCopyOf("RF");
+  Fill("NU", "Nueva");
+  FailWhenSqlHas("INSERT INTO TIM");
+  user.Press("?Button3");
+  EXPECT_THAT(
+      Messages(), ElementsAre(testing::AllOf(StartsWith("No se pudo escribir en "),
+                                             HasSubstr(" error "), HasSubstr("INSERT INTO TIM"))));
+  StopFailing();
+  user.Press("?Button3");
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Proceso Terminado")));
+}
+
 INSTANTIATE_TEST_SUITE_P(InWindowAndWebBatch, FailingCopy, testing::Values("nomina", "DWEB.EXE "));
 
 }  // namespace
