@@ -41,8 +41,9 @@ Hold TryToHold(HeldHandle file) {
   return GetLastError() == ERROR_LOCK_VIOLATION ? Hold::kBusy : Hold::kRefused;
 }
 
-// A new file takes what its folder gives, and so does a draft: the folder is what keeps a file
-// private or shared here, and a replaced file gets nothing of its own that the draft lacks.
+// Here a new file, a draft too, takes the permissions that its folder passes on, which are what
+// keeps it private or shared; those that a replaced file was given apart from its folder's are not
+// carried over.
 struct Likeness {};
 
 std::optional<Likeness> LikenessOf(const fs::path& /*file*/) { return Likeness{}; }
