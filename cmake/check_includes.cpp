@@ -133,23 +133,28 @@ class Reader {
       ++at_;
       return;
     }
-    if (directive_) {
-      directive_->text += letter;
-      ++at_;
-      return;
-    }
-    if (std::isspace(static_cast<unsigned char>(letter)) != 0) {
-      ++at_;
-      return;
-    }
-    if (line_start_ && (letter == '#' || At("%:"))) {
-      directive_ = Directive{lines_[at_], {}};
-      at_ += letter == '#' ? 1 : 2;
+    if (!directive_) {
+      if (std::isspace(static_cast<unsigned char>(letter)) != 0) {
+        ++at_;
+        return;
+      }
+      if (line_start_ && (letter == '#' || At("%:"))) {
+        directive_ = Directive{lines_[at_], {}};
+        at_ += letter == '#' ? 1 : 2;
+        line_start_ = false;
+        return;
+      }
       line_start_ = false;
-      return;
     }
-    line_start_ = false;
-    // Literals are passed over whole, so that nothing in them is taken for a comment or a line.
+    const std::size_t begin = at_;
+    SkipToken();
+    if (directive_) directive_->text.append(text_, begin, at_ - begin);
+  }
+
+  // Moves past a letter, or a literal whole, so that nothing in it is taken for a comment or a
+  // line, in a directive too.
+  void SkipToken() {
+    const char letter = text_[at_];
     if (letter == '"') {
       const std::string prefix = text_.substr(TokenStart(text_, at_), at_ - TokenStart(text_, at_));
       const bool raw =

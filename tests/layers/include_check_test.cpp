@@ -53,6 +53,7 @@ TEST_F(LayerCheck, RefusesAHeaderOfAnotherLayerInEveryForm) {
            "int a = 1'000;\n#include \"frame/browse.h\"\n",
            "const char* glob = \"a/*\";\n#include \"frame/browse.h\"\n",
            "char quote = '\"';\n#include \"frame/browse.h\"\n",
+           "#define GLOB \"a/*\"\n#include \"frame/browse.h\"\n",
            "auto text = R\"x(\n)\" )x\";\n#include \"frame/browse.h\"\n",
            // A header that a macro names can't be checked, even a right one.
            "#define HEADER \"platform/values/text.h\"\n#include HEADER\n",
