@@ -2,7 +2,12 @@
 #
 # Makes the files of src/<folder> a library named after the folder ("platform/qt" gives
 # platform_qt). The build fails when one of them includes a header of a layer that it doesn't use,
-# directly or through another. Outside LIBRARIES stay private to the layer.
+# directly or through another, in whichever form the preprocessor takes. Outside LIBRARIES stay
+# private to the layer.
+
+# What reads the includes, built before the layers that it checks.
+add_executable(check_includes ${CMAKE_CURRENT_LIST_DIR}/check_includes.cpp)
+
 function(add_layer folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LIBRARIES")
   string(REPLACE "/" "_" target ${folder})
@@ -19,10 +24,9 @@ function(add_layer folder)
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/${target}.checked)
   add_custom_command(
     OUTPUT ${checked}
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${files}" "-DREACHABLE=${reachable}"
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMAND check_includes ${PROJECT_SOURCE_DIR}/src ${reachable} -- ${files}
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
-    DEPENDS ${files}
+    DEPENDS ${files} check_includes
     COMMENT "Checking the includes of ${folder}"
     VERBATIM)
 

@@ -176,7 +176,9 @@ PasswordPrompt PromptFor(const Options& options) {
   return HasDisplay() ? AskPasswordAlone : PasswordPrompt{};
 }
 
-// No database when the user gives no password. Only --init changes a shared server's tables.
+// No database when the user gives no password: one who cancels the window has seen why, but an
+// empty line at the terminal's prompt is told, with how else a password is given. Only --init
+// changes a shared server's tables.
 Workplace OpenServer(const Options& options) {
   std::unique_ptr<OdbcConnection> server;
   try {
@@ -184,6 +186,10 @@ Workplace OpenServer(const Options& options) {
   } catch (const LoginRefused& refusal) {
     const std::string& why = refusal.server_text();
     throw StartError{refusal.text() + " " + kHowToSignOn + (why.empty() ? "" : " (" + why + ")")};
+  }
+  if (!server && options.init) {
+    throw StartError{
+        std::string{"No se dio la contraseña y no se entró en el servidor. "} + kHowToSignOn};
   }
   if (!server) return {};
   Workplace workplace{.user = server->Login(), .place = "la base de datos del servidor"};

@@ -140,7 +140,9 @@ void PasteIntoEach(std::vector<QPointer<QWidget>>& met, Chance& chance) {
 }
 
 void Fiddle(QWidget& window, Chance& chance) {
-  const QPoint place{chance.Below(window.width()), chance.Below(window.height())};
+  // A window resized to nothing, as case 0 may leave one, is clicked at its corner.
+  const QPoint place{
+      chance.Below(std::max(window.width(), 1)), chance.Below(std::max(window.height(), 1))};
   QWindow* handle = window.windowHandle();
   switch (chance.Below(9)) {
     case 0: return window.resize(place.x() * 2, place.y() * 2);
@@ -190,6 +192,20 @@ TEST_F(RandomKeys, BreakNothingWithTwoScreensOpen) {
     application.Quit();
     application.Run();
   }
+}
+
+// A window that the user has made as small as it goes still takes clicks and keys, at its corner.
+TEST_F(RandomKeys, FiddleWithAWindowResizedToNothing) {
+  Chance chance{"nothing", folder.path()};
+  Launch("CO2:BRWTMT");
+  for (int step = 0; step < 100 && !OpenWindows().empty(); ++step) {
+    QWidget& window = *OpenWindows().front();
+    window.resize(0, 0);
+    Fiddle(window, chance);
+    QApplication::processEvents();
+  }
+  application.Quit();
+  application.Run();
 }
 
 }  // namespace

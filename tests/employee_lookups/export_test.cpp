@@ -172,8 +172,9 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
   const std::regex row{
       R"(\\trowd\\trgaph(\d+)(\\trhdr)?((?:\\clbrdrb\\brdrs\\brdrw5\\cellx\d+)+)(.*)\\row)"};
   const std::regex edge{R"(\\cellx(\d+))"};
-  // The size belongs to the paragraph, so that an empty cell's mark is as small as the letters.
-  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\\rtlch\\afs(\d+)\\ltrch\\fs\1 )"
+  // The size and the line belong to the paragraph, so that an empty cell's mark is as small as the
+  // letters.
+  const std::regex cell{R"(\\pard\\intbl(?:\\qr)?\\rtlch\\afs(\d+)\\ltrch\\fs\1\\sl-\d+\\slmult0 )"
                         R"((?:\{\\rtlch\\ab\\ltrch\\b (.*?)\}|([^{}]*?))\\cell)"};
   const std::regex letter{R"(\\'[0-9a-f]{2}|\{\\u-?\d+ \?\})"};
   int data_rows = 0;
@@ -219,14 +220,20 @@ TEST_F(Export, TheWordTablesFitTheirValuesOnALandscapeLetterPage) {
       longest_cells, IsSupersetOf({"ADMINISTRADOR", "Villavicencio de las Santxsima Rosa"}));
 }
 
-// Read by a word processor, a row whose names are in a right-to-left script is as tall as the
-// others, its letters in the table's size.
+// Read by a word processor, a row whose names are in a right-to-left script, or hold letters that
+// only a fallback font has beside Latin ones, is as tall as the others, its letters in the table's
+// size.
 TEST_F(Export, TheWordRowsAreAlikeInEveryScript) {
-  AddEmployees({}, {{"001", "Pérez", "Ana"},
-                    {"002", "Ortiz", "Luis"},
-                    {"003", "Gómez", "Eva"},
-                    {"004", "Ruiz", "Pía"}});
+  AddEmployees(
+      {}, {{"001", "Pérez", "Ana"},
+           {"002", "Ortiz", "Luis"},
+           {"003", "Gómez", "Eva"},
+           {"004", "Ruiz", "Pía"},
+           {"005", "Mora", "Sol"},
+           {"006", "Vega", "Noé"}});
   Query("UPDATE EMP SET APELLIDO = 'כהן לוי', NOMBRE = 'حداد' WHERE EMPLEADO = '002'");
+  Query("UPDATE EMP SET APELLIDO = 'Wáng 王', NOMBRE = '小明' WHERE EMPLEADO = '004'");
+  Query("UPDATE EMP SET APELLIDO = 'Kim 김', NOMBRE = '민수' WHERE EMPLEADO = '005'");
   OpenLookup(CO2::SLCEMP);
   StartExport("WORD", exports / "lista");
   FinishExport();
@@ -235,17 +242,19 @@ TEST_F(Export, TheWordRowsAreAlikeInEveryScript) {
           " --convert-to pdf --outdir " + ToText(folder.path()) + " {}",
       exports / "lista.rtf");
   const std::string words = ReadBy("pdftotext -bbox -f 1 -l 1 {} -", folder.path() / "lista.pdf");
-  const std::regex code{R"RE(yMin="([0-9.]+)"[^>]*>(00[1-4])</word>)RE"};
+  const std::regex code{R"RE(yMin="([0-9.]+)"[^>]*>(00[1-6])</word>)RE"};
   std::map<std::string, double> top_of;
   for (auto each = std::sregex_iterator{words.begin(), words.end(), code};
        each != std::sregex_iterator{}; ++each) {
     top_of.emplace((*each)[2], std::stod((*each)[1]));
   }
-  ASSERT_EQ(top_of.size(), 4) << converted << words;
-  const double pitch = top_of["004"] - top_of["003"];
+  ASSERT_EQ(top_of.size(), 6) << converted << words;
+  const double pitch = top_of["002"] - top_of["001"];
   EXPECT_GT(pitch, 0);
-  EXPECT_NEAR(top_of["003"] - top_of["002"], pitch, 0.5);
-  EXPECT_NEAR(top_of["002"] - top_of["001"], pitch, 0.5);
+  for (auto above = top_of.begin(), below = std::next(above); below != top_of.end();
+       above = below++) {
+    EXPECT_NEAR(below->second - above->second, pitch, 0.5) << "above " << below->first;
+  }
 }
 
 TEST_F(Export, ATextIsMarkedOnlyWhenASpreadsheetWouldRunIt) {

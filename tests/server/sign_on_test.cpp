@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -125,6 +128,52 @@ TEST_F(SignOnToServer, TheTerminalAsksForThePasswordUntilItIsRightOrAnEmptyLine)
   EXPECT_EQ(none, nullptr);
   EXPECT_THAT(
       said, AllOf(HasSubstr("Contraseña"), HasSubstr("no aceptó"), Not(HasSubstr("secreto"))));
+}
+
+// While it lives the standard input is a terminal, as where a user starts --init, and what the
+// program reads from it is `typed`.
+class Terminal {
+ public:
+  explicit Terminal(const std::string& typed) : typed_{typed} {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_TRUE(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+    master_ = master;
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    EXPECT_TRUE(terminal >= 0 && dup2(terminal, STDIN_FILENO) == STDIN_FILENO);
+    close(terminal);
+    std::cin.rdbuf(typed_.rdbuf());
+  }
+  ~Terminal() {
+    std::cin.rdbuf(usual_);
+    dup2(before_, STDIN_FILENO);
+    close(before_);
+    close(master_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+ private:
+  int before_ = dup(STDIN_FILENO);
+  int master_ = -1;
+  std::istringstream typed_;
+  std::streambuf* usual_ = std::cin.rdbuf();
+};
+
+// An empty line, or the end of the input, gives up; the program says why it ends and how else a
+// password is given, and makes nothing.
+TEST_F(SignOnToServer, GivingUpAtTheTerminalIsTold) {
+  unsetenv("NOMINA_PASSWORD");
+  for (const std::string typed : {"\n", ""}) {
+    const Terminal terminal{typed};
+    testing::internal::CaptureStderr();
+    const int status = RunProgram({"--data", folder.path().string(), "--odbc", source, "--init"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(said, AllOf(HasSubstr("Contraseña para el servidor"),
+                            HasSubstr("No se dio la contraseña"), HasSubstr("NOMINA_PASSWORD")));
+  }
+  EXPECT_THAT(
+      Ask("SELECT 1 FROM information_schema.tables WHERE upper(table_name) = 'USR'"), IsEmpty());
 }
 
 TEST_F(SignOnToServer, ThePasswordIsAskedForUntilItIsRightOrTheUserGivesUp) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace nomina {
@@ -17,11 +18,15 @@ class Chance {
 
   static int Steps();
 
-  int Below(std::size_t limit) { return static_cast<int>(engine_() % limit); }
+  // One of 0 to limit - 1; a limit of 0, which has none, is refused rather than divided by.
+  int Below(std::size_t limit) {
+    if (limit == 0) throw std::invalid_argument{"nothing is below 0"};
+    return static_cast<int>(engine_() % limit);
+  }
   bool OneIn(std::size_t times) { return Below(times) == 0; }
   template <class Choices>
   auto Pick(const Choices& choices) {
-    return choices[engine_() % std::size(choices)];
+    return choices[Below(std::size(choices))];
   }
   // Plausible or hostile, but never a path out of the folder.
   std::string Text();

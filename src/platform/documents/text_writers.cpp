@@ -149,7 +149,7 @@ class RichText final : public StreamWriter {
     Band columns;
     std::string start;    // Of each of its rows.
     std::string edges;    // Where each cell of a row ends.
-    std::string letters;  // What sets the size of its letters.
+    std::string letters;  // What sets the size of its letters and the height of their lines.
   };
 
   // The rows as they come, each a line of cells in rich text; gone with the writer. A draft of the
@@ -192,6 +192,13 @@ class RichText final : public StreamWriter {
   }
   static constexpr std::string_view kBold = R"(\rtlch\ab\ltrch\b)";
 
+  // A line that holds letters of a fallback font beside the table's own, as Chinese or Korean
+  // beside a Latin name, is taller than a line of either font. So each line is exactly as tall as
+  // one of the table's font in its size, a fifth more than the size, whatever it holds.
+  static std::string LineOfSize(std::size_t size) {
+    return R"(\sl-)" + std::to_string(12 * size) + R"(\slmult0)";
+  }
+
   void LayTables() {
     // In twentieths of a point; the font sizes in halves of a point.
     constexpr std::size_t kPageWidth = 15840;
@@ -219,7 +226,7 @@ class RichText final : public StreamWriter {
         edge += letters[i] * letter;
         table.edges += R"(\clbrdrb\brdrs\brdrw5\cellx)" + std::to_string(edge);
       }
-      table.letters = LettersOfSize(size);
+      table.letters = LettersOfSize(size) + LineOfSize(size);
       table.columns = std::move(columns);
     }
   }
