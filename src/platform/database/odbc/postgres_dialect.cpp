@@ -95,11 +95,11 @@ class Operands {
     std::optional begin = PrimaryEnding(last);
     while (begin && *begin > 0) {
       const Token& before = tokens_[*begin - 1];
-      if (before.Is("COLLATE") && *begin > 1) {
-        begin = PrimaryEnding(*begin - 2);
-      } else if (IsAnyOf(before, {"+", "-", "~"}) && (*begin == 1 || !EndsOperand(*begin - 2))) {
-        --*begin;  // A sign.
-      } else if (IsOperator(before) && *begin > 1) {
+      const bool sign =
+          IsAnyOf(before, {"+", "-", "~"}) && (*begin == 1 || !EndsOperand(*begin - 2));
+      if (sign) {
+        --*begin;
+      } else if ((before.Is("COLLATE") || IsOperator(before)) && *begin > 1) {
         begin = PrimaryEnding(*begin - 2);
       } else {
         break;
