@@ -195,7 +195,7 @@ std::string Unquoted(const Token& literal) {
 
 // A pattern of SQL Server, whose LIKE takes a backslash for itself and a bracket for the start of a
 // set of letters, as PostgreSQL's LIKE reads it under `escape`: the one written, or a backslash.
-// Of the sets, it says only those that stand for a letter that is otherwise a wildcard.
+// Of the sets, it says only those that hold one of the letters that a bracket escapes: _, % and [.
 std::string PatternOf(std::string_view pattern, std::string_view written_escape) {
   const std::string escape = written_escape.empty() ? "\\" : std::string{written_escape};
   std::string read;
