@@ -167,11 +167,14 @@ class Form : public Screen {
   bool Save() {
     if (!HasParent()) return false;
     if (form_.before_save && !form_.before_save(*this)) return false;
+    Transaction transaction;
     if (request() == InsertRecord) {
       Access(form_.table).Insert();
     } else {
       Relate(form_.table).Update();
     }
+    if (form_.with_row) form_.with_row(request());
+    transaction.Commit();
     HistoryOf(form_) = form_.table.buffer().values;
     return true;
   }
