@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/menus.h"
@@ -15,6 +16,22 @@
 
 namespace nomina {
 namespace {
+
+// Sets a variable of the environment, or with null unsets it, while it lives.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_{name} {
+    if (const char* was = std::getenv(name)) was_ = was;
+    value == nullptr ? unsetenv(name) : setenv(name, value, 1);
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+  ~Environment() { was_ ? setenv(name_, was_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
 
 class Program : public testing::Test {
  protected:
@@ -123,9 +140,29 @@ TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   expect_refusal({"--odbc", "Nomina", "--user", "ADMIN"}, "--user");
   expect_refusal({"--odbc", "NoSuchSource", "--init"}, "No existe ese origen de datos");
   expect_refusal({"--open", "CO2:NADA"}, "CO2:NADA");
-  expect_refusal({"--employees", "0", "--user", "NADIE", "--open", "CO2:BRWTMT"}, "NADIE");
+  {
+    const Environment offscreen{"QT_QPA_PLATFORM", "offscreen"};
+    expect_refusal({"--employees", "0", "--user", "NADIE", "--open", "CO2:BRWTMT"}, "NADIE");
+  }
   std::ofstream{folder.path() / "NOMINA.db"} << std::string(8192, 'x');
   expect_refusal({"--init"}, "dañada");
+}
+
+// No window can open without a desktop, or on a display that can't be reached; that is told before
+// the data folder or any database is made.
+TEST_F(Program, WithoutADesktopItSaysSoAndMakesNothing) {
+  const std::filesystem::path data = folder.path() / "NUEVA";
+  const Environment no_wayland{"WAYLAND_DISPLAY", nullptr};
+  const Environment no_platform{"QT_QPA_PLATFORM", nullptr};
+  for (const char* display : {static_cast<const char*>(nullptr), ":9999", "nada"}) {
+    SCOPED_TRACE(display == nullptr ? "none" : display);
+    const Environment named{"DISPLAY", display};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram({"--data", data.string()}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "nomina: No hay un escritorio donde abrir ventanas.\n");
+    EXPECT_FALSE(std::filesystem::exists(data));
+  }
 }
 
 // The main program that the README shows, as it stands there, in a folder that has no database.

@@ -17,6 +17,10 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/qt_desktop.h"
 
+#ifdef Q_OS_LINUX
+#include <xcb/xcb.h>
+#endif
+
 namespace nomina {
 namespace {
 
@@ -150,11 +154,20 @@ void Application::Run() {
 
 void Application::Quit() { parts_->desktop.EndProgram(); }
 
+// Where Qt can't reach the desktop, it ends the process with advice in English to reinstall it. So
+// an X display is tried first, as Qt tries it: by its name in DISPLAY, with the X authority. A
+// platform chosen by name, such as the offscreen one, or a Wayland desktop is taken at its word.
 bool HasDisplay() {
 #ifdef Q_OS_LINUX
-  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith(u"xcb")) return true;
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    return platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  }
+  xcb_connection_t* display = xcb_connect(nullptr, nullptr);
+  const bool reached = xcb_connection_has_error(display) == 0;
+  xcb_disconnect(display);
+  return reached;
 #else
   return true;
 #endif
