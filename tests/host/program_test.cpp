@@ -1,6 +1,8 @@
 #include "host/program.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -162,6 +164,31 @@ TEST_F(Program, WithoutADesktopItSaysSoAndMakesNothing) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "nomina: No hay un escritorio donde abrir ventanas.\n");
     EXPECT_FALSE(std::filesystem::exists(data));
+  }
+}
+
+// The account is asked of the system: the environment and the home folder may name anyone.
+TEST_F(Program, TheUserIsTheAccountThatTheProgramRunsAs) {
+  const std::string account = getpwuid(geteuid())->pw_name;
+  const std::string home = (folder.path() / "home").string();
+  const std::pair<const char*, const char*> environments[]{
+      {"IMPOSTOR", std::getenv("HOME")},
+      {nullptr, home.c_str()},
+  };
+  int tries = 0;
+  for (const auto& [user, home_folder] : environments) {
+    SCOPED_TRACE(user == nullptr ? "no user, home " + home : user);
+    const Environment named{"USER", user};
+    const Environment windows_named{"USERNAME", user};
+    const Environment logged_in{"LOGNAME", user};
+    const Environment at_home{"HOME", home_folder};
+    const std::filesystem::path data = folder.path() / std::to_string(++tries);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunProgram({"--data", data.string(), "--init", "--employees", "0"}), 0);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStdout(), HasSubstr("Su administrador es " + account + "."));
+    const Database database{OpenSqlite(data / "NOMINA.db")};
+    EXPECT_THAT(Query("SELECT USUARIO FROM USR WHERE GRUPO = 'ADM'"), ElementsAre(account));
   }
 }
 

@@ -17,6 +17,13 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/qt_desktop.h"
 
+#ifdef Q_OS_WIN
+#define NOMINMAX  // Else windows.h makes std::max a macro.
+#include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <xcb/xcb.h>
 #endif
@@ -178,11 +185,20 @@ std::string UserDataFolder() {
   return data.filePath(kName).toStdString();
 }
 
+// Asked of the system, for the environment and the home folder may say anyone. An account that the
+// system knows by its number alone is that number.
 std::string AccountName() {
-  for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
-    if (!qEnvironmentVariableIsEmpty(variable)) return qEnvironmentVariable(variable).toStdString();
-  }
-  return QDir::home().dirName().toStdString();
+#ifdef Q_OS_WIN
+  constexpr DWORD kLongest = 256;  // The longest name of an account, without its end.
+  wchar_t name[kLongest + 1];
+  DWORD size = kLongest + 1;
+  if (GetUserNameW(name, &size) == 0) return {};
+  return QString::fromWCharArray(name, static_cast<qsizetype>(size) - 1).toStdString();
+#else
+  const uid_t account = geteuid();
+  const passwd* entry = getpwuid(account);
+  return entry != nullptr ? entry->pw_name : std::to_string(account);
+#endif
 }
 
 }  // namespace nomina
