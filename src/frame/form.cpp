@@ -167,14 +167,23 @@ class Form : public Screen {
   bool Save() {
     if (!HasParent()) return false;
     if (form_.before_save && !form_.before_save(*this)) return false;
-    Transaction transaction;
-    if (request() == InsertRecord) {
-      Access(form_.table).Insert();
+    const auto write = [this] {
+      if (request() == InsertRecord) {
+        Access(form_.table).Insert();
+      } else {
+        Relate(form_.table).Update();
+      }
+    };
+    // Only what is written with the row waits in one transaction with it: a row alone holds no
+    // lock on the database longer than its own statements do.
+    if (form_.with_row) {
+      Transaction transaction;
+      write();
+      form_.with_row(request());
+      transaction.Commit();
     } else {
-      Relate(form_.table).Update();
+      write();
     }
-    if (form_.with_row) form_.with_row(request());
-    transaction.Commit();
     HistoryOf(form_) = form_.table.buffer().values;
     return true;
   }
