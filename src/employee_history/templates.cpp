@@ -14,24 +14,34 @@
 namespace nomina {
 namespace {
 
-// A new template gets an empty component for each concept of its pattern: all of them, or none.
-void GenerateTemplateComponents() {
+// A new template gets an empty component for each concept of its pattern. The concepts are read
+// before the header is written, so that a statement that fails is told with no transaction open.
+// False keeps the form open.
+bool ReadPatternConcepts(std::vector<std::string>& concepts) {
   const std::string statement =
       "SELECT * FROM CAD  WHERE  CAD.AGRUPACION = " + FNSQLFMT(EMPB::PLANTILLAPATRON()) +
       " ORDER BY CAD.CONCEPTO";
+  concepts.clear();
   try {
-    Transaction transaction;
-    for (ResultRows concepts = Access(CAD::Record).Send(statement); concepts.Next();) {
-      EMPC::Record.Clear();
-      EMPC::CNSEMPB = EMPB::CNSEMPB;
-      EMPC::EMPLEADO = EMPB::EMPLEADO;
-      EMPC::CONCEPTO = CAD::CONCEPTO;
-      Access(EMPC::Record).Insert();
+    for (ResultRows rows = Access(CAD::Record).Send(statement); rows.Next();) {
+      concepts.push_back(CAD::CONCEPTO());
     }
-    transaction.Commit();
+    return true;
   } catch (const DataError& error) {
     SetClipboard(statement);
     Stop(error.text() + " CAD " + error.server_text() + " " + statement);
+    return false;
+  }
+}
+
+// Inside the header's own transaction: a template stands with all its components or not at all.
+void GenerateTemplateComponents(const std::vector<std::string>& concepts) {
+  for (const std::string& code : concepts) {
+    EMPC::Record.Clear();
+    EMPC::CNSEMPB = EMPB::CNSEMPB;
+    EMPC::EMPLEADO = EMPB::EMPLEADO;
+    EMPC::CONCEPTO = code;
+    Access(EMPC::Record).Insert();
   }
 }
 
@@ -49,10 +59,6 @@ ListDeclaration Templates(Procedure form) {
               {"Estado", EMPB::ESTADO, "@s1"},
           },
       .form = std::move(form),
-      .after_form =
-          [](WindowManager&, Request request) {
-            if (request == InsertRecord) GenerateTemplateComponents();
-          },
   };
 }
 
@@ -78,6 +84,7 @@ void DescribeByPattern(WindowManager&) {
 }
 
 void TemplateForm(std::string security_name, std::string title) {
+  std::vector<std::string> concepts;
   Items lines{
       Entry("Cns :", EMPB::CNSEMPB, "@s12").ReadOnly(),
       Entry("Plantilla Patron :", EMPB::PLANTILLAPATRON, "@s4")
@@ -92,7 +99,15 @@ void TemplateForm(std::string security_name, std::string title) {
       .table = EMPB::Record,
       .body = {EmployeeHeader(), Tab("General", std::move(lines))},
       .table_security = false,
-      .before_save = [](auto& form) { return NumberNewRow(form, EMPB::CNSEMPB, "ZUKPEMPB"); },
+      .before_save =
+          [&](auto& form) {
+            return NumberNewRow(form, EMPB::CNSEMPB, "ZUKPEMPB") &&
+                   (form.request() != InsertRecord || ReadPatternConcepts(concepts));
+          },
+      .with_row =
+          [&](Request request) {
+            if (request == InsertRecord) GenerateTemplateComponents(concepts);
+          },
   });
 }
 

@@ -167,10 +167,22 @@ class Form : public Screen {
   bool Save() {
     if (!HasParent()) return false;
     if (form_.before_save && !form_.before_save(*this)) return false;
-    if (request() == InsertRecord) {
-      Access(form_.table).Insert();
+    const auto write = [this] {
+      if (request() == InsertRecord) {
+        Access(form_.table).Insert();
+      } else {
+        Relate(form_.table).Update();
+      }
+    };
+    // Only what is written with the row waits in one transaction with it: a row alone holds no
+    // lock on the database longer than its own statements do.
+    if (form_.with_row) {
+      Transaction transaction;
+      write();
+      form_.with_row(request());
+      transaction.Commit();
     } else {
-      Relate(form_.table).Update();
+      write();
     }
     HistoryOf(form_) = form_.table.buffer().values;
     return true;

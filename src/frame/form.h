@@ -52,6 +52,9 @@ struct FormDeclaration {
   // With every control accepted, just before an insert or change is written. False writes nothing
   // and keeps the form open.
   std::function<bool(WindowManager&)> before_save;
+  // With the row written, inside its transaction: what must be saved with it, all or nothing. A
+  // DataError that it throws undoes the row too, and the form stays open.
+  std::function<void(Request)> with_row;
 };
 
 void RunForm(FormDeclaration form);

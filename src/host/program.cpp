@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 constexpr int kUsualEmployees = 200;
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
+constexpr const char* kNoDesktop = "No hay un escritorio donde abrir ventanas.";
 
 void Complain(const std::string& text) { std::cerr << "nomina: " << text << '\n'; }
 
@@ -205,6 +206,10 @@ Workplace OpenServer(const Options& options) {
 }
 
 int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
+  // Told before a folder or a database is made for windows that can't open. A server's login,
+  // which makes nothing, is told of first.
+  const bool on_server = !options.odbc.empty();
+  if (!options.init && !on_server && !HasDisplay()) throw StartError{kNoDesktop};
   const fs::path folder =
       ToPath(options.data_folder.empty() ? UserDataFolder() : options.data_folder);
   MakeDataFolder(folder);
@@ -222,7 +227,7 @@ int Start(const Options& options, const QVCO2::ExportedScreen* screen) {
     throw StartError{
         "El usuario " + KRW::USUARIO + " no está registrado y no tiene acceso a nada."};
   }
-  if (!HasDisplay()) throw StartError{"No hay un escritorio donde abrir ventanas."};
+  if (on_server && !HasDisplay()) throw StartError{kNoDesktop};
 
   ErrorClass errors;
   INIClass settings{ToText(folder / "QVCO2.INI")};

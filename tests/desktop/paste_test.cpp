@@ -78,6 +78,20 @@ class Pastes : public DesktopTest {
     Hit(Qt::Key_Insert, Qt::ShiftModifier);
   }
 
+  // Through the control's own menu, by the mouse.
+  static void PasteByMenu(QWidget* control) {
+    auto* box = qobject_cast<QPlainTextEdit*>(control);
+    QWidget* area = box != nullptr ? box->viewport() : control;
+    QContextMenuEvent click{QContextMenuEvent::Mouse, {4, 4}, area->mapToGlobal(QPoint{4, 4})};
+    QApplication::sendEvent(area, &click);
+    const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+    for (QAction* action : QApplication::activePopupWidget()->actions()) {
+      if (action->text().section('\t', 1) == shortcut) action->trigger();
+    }
+    QApplication::activePopupWidget()->close();
+    control->activateWindow();  // As a closed menu gives the keyboard back to its window.
+  }
+
   // As an input method sends it to whatever has the focus: `text` committed, in place of `replaced`
   // characters from `start` on (counted from the cursor), and `composing` shown after it.
   static void Commit(const QString& text, const QString& composing = {}, int start = 0,
@@ -126,21 +140,10 @@ TEST_F(Pastes, WhatComesInIsCutBetweenWholeLettersAndTold) {
 
 // By key and by the mouse, through the control's own menu.
 TEST_F(Pastes, EveryWayOfPastingIsCut) {
-  const auto by_menu = [](QWidget* control) {
-    auto* box = qobject_cast<QPlainTextEdit*>(control);
-    QWidget* area = box != nullptr ? box->viewport() : control;
-    QContextMenuEvent click{QContextMenuEvent::Mouse, {4, 4}, area->mapToGlobal(QPoint{4, 4})};
-    QApplication::sendEvent(area, &click);
-    const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
-    for (QAction* action : QApplication::activePopupWidget()->actions()) {
-      if (action->text().section('\t', 1) == shortcut) action->trigger();
-    }
-    QApplication::activePopupWidget()->close();
-  };
   const std::pair<const char*, std::function<void(QWidget*)>> ways[]{
       {"Ctrl+V", [](QWidget*) { Hit(Qt::Key_V, Qt::ControlModifier); }},
       {"Shift+Insert", [](QWidget*) { Hit(Qt::Key_Insert, Qt::ShiftModifier); }},
-      {"its menu", by_menu},
+      {"its menu", PasteByMenu},
       {"an input method",
        [](QWidget*) { Commit(QGuiApplication::clipboard()->text(), QStringLiteral("n")); }},
   };
@@ -219,6 +222,81 @@ TEST_F(Pastes, UndoGivesBackWhatACutPasteReplaced) {
       application.Run();
     }
   }
+}
+
+// However it comes, a paste is a step of undo of its own between the typing before and after it,
+// one cut to the room that is left too; a letter that the full entry refuses changes nothing. Redo
+// goes back through each step.
+TEST_F(Pastes, EachPasteIsAStepOfUndoOfItsOwn) {
+  const std::pair<const char*, std::function<void(QWidget*)>> ways[]{
+      {"Ctrl+V", [](QWidget*) { Hit(Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [](QWidget*) { Hit(Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"its menu", PasteByMenu},
+  };
+  for (const auto& [way, paste] : ways) {
+    SCOPED_TRACE(way);
+    QWidget* entry = targets.front().open(*this);
+    std::vector<std::string> steps{""};
+    const auto step = [&](const std::function<void()>& act) {
+      act();
+      steps.push_back(TextOf(entry).toStdString());
+    };
+    const auto put = [&](const QString& text) {
+      return [&, text] {
+        QGuiApplication::clipboard()->setText(text);
+        paste(entry);
+      };
+    };
+    step([] { Type("uno"); });
+    step(put("DOS"));
+    step([] { Type("tres"); });
+    step(put(QString(50, 'M')));
+    step(put(QString(200, 'N')));
+    Type("x");
+    ASSERT_EQ(
+        TextOf(entry).toStdString(), "unoDOStres" + std::string(50, 'M') + std::string(60, 'N'));
+
+    for (auto before = steps.rbegin() + 1; before != steps.rend(); ++before) {
+      Hit(Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(TextOf(entry).toStdString(), *before);
+    }
+    for (auto after = steps.begin() + 1; after != steps.end(); ++after) {
+      Hit(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ(TextOf(entry).toStdString(), *after);
+    }
+    application.Quit();
+    application.Run();
+  }
+}
+
+// As an on-screen keyboard types it, after its letter; or pasted alone. Composed, it fits where the
+// letter did, and a field that has no room for a combining mark stores it.
+TEST_F(Pastes, AnAccentThatComesAloneIsComposedWithTheLetterBeforeIt) {
+  const QString accent = QStringLiteral("\u0301");
+  const std::pair<const char*, std::function<void()>> ways[]{
+      {"typed", [&] { Type(accent); }},
+      {"pasted", [&] { Paste(Holding(accent)); }},
+  };
+  for (const Target& target : targets) {
+    for (const auto& [way, put] : ways) {
+      SCOPED_TRACE(std::string{target.name} + ", " + way);
+      QWidget* control = target.open(*this);
+      const QString filled(target.width - 4, 'a');
+      Paste(Holding(filled + "Jose"));
+      put();
+      EXPECT_EQ(TextOf(control).sliced(filled.size()).toStdString(), "José");
+      EXPECT_EQ(TextOf(control).size(), target.width);
+      EXPECT_FALSE(Says(
+          target.caption + ": caben " + QString::number(target.width) + " caracteres; sobraba 1."));
+      application.Quit();
+      application.Run();
+    }
+  }
+  targets.front().open(*this);
+  Type("Jose");
+  Type(accent);
+  Hit(Qt::Key_Return);
+  EXPECT_THAT(Query("SELECT MOTIVO FROM TMT"), ElementsAre("José"));
 }
 
 // As another program may have written it, which a server's own column would not take.

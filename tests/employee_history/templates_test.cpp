@@ -55,21 +55,32 @@ TEST_F(Templates, OnlyAnInsertGeneratesComponentsAndTheyGoWithTheirTemplate) {
   EXPECT_THAT(Query("SELECT 1 FROM EMPC"), IsEmpty());
 }
 
-TEST_F(Templates, AGenerationThatFailsLeavesTheTemplateWithoutComponents) {
+// The header and its components are saved together: a failure anywhere keeps the form open with
+// nothing saved, and the next "Aceptar" saves them all under the next number.
+TEST_F(Templates, AGenerationThatFailsSavesNoTemplate) {
   const std::string statement =
       "SELECT * FROM CAD  WHERE  CAD.AGRUPACION = 'BENE' ORDER BY CAD.CONCEPTO";
   Open(QVCO2::BRWEMPB);
-  for (const auto& failure : {std::pair{"FROM CAD", 1}, {"INTO EMPC", 3}}) {
-    FailWhen([failure, seen = 0](const std::string& sql) mutable {
-      return sql.find(failure.first) != std::string::npos && ++seen == failure.second;
+  user.Press("?Insert:3");
+  user.Type(EMPB::PLANTILLAPATRON, "BENE");
+  for (const auto& [failing, seen, told] :
+       {std::tuple{"FROM CAD", 1, " CAD simulated failure " + statement},
+        {"INTO EMPC", 3, "simulated failure"}}) {
+    FailWhen([failing, seen, calls = 0](const std::string& sql) mutable {
+      return sql.find(failing) != std::string::npos && ++calls == seen;
     });
     user.clipboard.clear();
-    Insert("BENE");
-    EXPECT_THAT(user.Dismiss(), HasSubstr(" CAD simulated failure " + statement));
-    EXPECT_EQ(user.clipboard, statement);
+    user.Press("?OK");
+    EXPECT_THAT(user.Dismiss(), HasSubstr(told));
+    EXPECT_EQ(user.clipboard, std::string{failing} == "FROM CAD" ? statement : "");
+    EXPECT_EQ(user.title(), "Registro de Plantilla de Beneficios por Empleado");
+    EXPECT_THAT(Query("SELECT 1 FROM EMPB UNION ALL SELECT 1 FROM EMPC"), IsEmpty());
   }
-  EXPECT_EQ(user.Codes().size(), 2U);
-  EXPECT_THAT(Query("SELECT 1 FROM EMPC"), IsEmpty());
+  StopFailing();
+  user.Press("?OK");
+  EXPECT_THAT(user.Rows(), ElementsAre(year + "00000003|Beneficios|BENE||"));
+  EXPECT_THAT(Query("SELECT CNSEMPB, CONCEPTO FROM EMPC"),
+              ElementsAre(year + "00000003|1", year + "00000003|2", year + "00000003|3"));
 }
 
 TEST_F(Templates, OnlyAGroupingThatWasFoundOrChosenGivesTheDescription) {

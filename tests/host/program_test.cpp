@@ -2,15 +2,18 @@
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/menus.h"
@@ -42,6 +45,21 @@ void NoChangesOfMode() {
     std::_Exit(99);
   }
 }
+// Sets a variable of the environment, or with null unsets it, while it lives.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_{name} {
+    if (const char* was = std::getenv(name)) was_ = was;
+    value == nullptr ? unsetenv(name) : setenv(name, value, 1);
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+  ~Environment() { was_ ? setenv(name_, was_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
 
 class Program : public testing::Test {
  protected:
@@ -169,9 +187,54 @@ TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   expect_refusal({"--odbc", "Nomina", "--user", "ADMIN"}, "--user");
   expect_refusal({"--odbc", "NoSuchSource", "--init"}, "No existe ese origen de datos");
   expect_refusal({"--open", "CO2:NADA"}, "CO2:NADA");
-  expect_refusal({"--employees", "0", "--user", "NADIE", "--open", "CO2:BRWTMT"}, "NADIE");
+  {
+    const Environment offscreen{"QT_QPA_PLATFORM", "offscreen"};
+    expect_refusal({"--employees", "0", "--user", "NADIE", "--open", "CO2:BRWTMT"}, "NADIE");
+  }
   std::ofstream{folder.path() / "NOMINA.db"} << std::string(8192, 'x');
   expect_refusal({"--init"}, "dañada");
+}
+
+// No window can open without a desktop, or on a display that can't be reached; that is told before
+// the data folder or any database is made.
+TEST_F(Program, WithoutADesktopItSaysSoAndMakesNothing) {
+  const std::filesystem::path data = folder.path() / "NUEVA";
+  const Environment no_wayland{"WAYLAND_DISPLAY", nullptr};
+  const Environment no_platform{"QT_QPA_PLATFORM", nullptr};
+  for (const char* display : {static_cast<const char*>(nullptr), ":9999", "nada"}) {
+    SCOPED_TRACE(display == nullptr ? "none" : display);
+    const Environment named{"DISPLAY", display};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram({"--data", data.string()}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "nomina: No hay un escritorio donde abrir ventanas.\n");
+    EXPECT_FALSE(std::filesystem::exists(data));
+  }
+}
+
+// The account is asked of the system: the environment and the home folder may name anyone.
+TEST_F(Program, TheUserIsTheAccountThatTheProgramRunsAs) {
+  const std::string account = getpwuid(geteuid())->pw_name;
+  const std::string home = (folder.path() / "home").string();
+  const std::pair<const char*, const char*> environments[]{
+      {"IMPOSTOR", std::getenv("HOME")},
+      {nullptr, home.c_str()},
+  };
+  int tries = 0;
+  for (const auto& [user, home_folder] : environments) {
+    SCOPED_TRACE(user == nullptr ? "no user, home " + home : user);
+    const Environment named{"USER", user};
+    const Environment windows_named{"USERNAME", user};
+    const Environment logged_in{"LOGNAME", user};
+    const Environment at_home{"HOME", home_folder};
+    const std::filesystem::path data = folder.path() / std::to_string(++tries);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunProgram({"--data", data.string(), "--init", "--employees", "0"}), 0);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStdout(), HasSubstr("Su administrador es " + account + "."));
+    const Database database{OpenSqlite(data / "NOMINA.db")};
+    EXPECT_THAT(Query("SELECT USUARIO FROM USR WHERE GRUPO = 'ADM'"), ElementsAre(account));
+  }
 }
 
 // The main program that the README shows, as it stands there, in a folder that has no database.

@@ -17,6 +17,17 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/qt_desktop.h"
 
+#ifdef Q_OS_WIN
+#define NOMINMAX  // Else windows.h makes std::max a macro.
+#include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <xcb/xcb.h>
+#endif
+
 namespace nomina {
 namespace {
 
@@ -150,11 +161,20 @@ void Application::Run() {
 
 void Application::Quit() { parts_->desktop.EndProgram(); }
 
+// Where Qt can't reach the desktop, it ends the process with advice in English to reinstall it. So
+// an X display is tried first, as Qt tries it: by its name in DISPLAY, with the X authority. A
+// platform chosen by name, such as the offscreen one, or a Wayland desktop is taken at its word.
 bool HasDisplay() {
 #ifdef Q_OS_LINUX
-  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith(u"xcb")) return true;
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    return platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  }
+  xcb_connection_t* display = xcb_connect(nullptr, nullptr);
+  const bool reached = xcb_connection_has_error(display) == 0;
+  xcb_disconnect(display);
+  return reached;
 #else
   return true;
 #endif
@@ -165,11 +185,20 @@ std::string UserDataFolder() {
   return data.filePath(kName).toStdString();
 }
 
+// Asked of the system, for the environment and the home folder may say anyone. An account that the
+// system knows by its number alone is that number.
 std::string AccountName() {
-  for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
-    if (!qEnvironmentVariableIsEmpty(variable)) return qEnvironmentVariable(variable).toStdString();
-  }
-  return QDir::home().dirName().toStdString();
+#ifdef Q_OS_WIN
+  constexpr DWORD kLongest = 256;  // The longest name of an account, without its end.
+  wchar_t name[kLongest + 1];
+  DWORD size = kLongest + 1;
+  if (GetUserNameW(name, &size) == 0) return {};
+  return QString::fromWCharArray(name, static_cast<qsizetype>(size) - 1).toStdString();
+#else
+  const uid_t account = geteuid();
+  const passwd* entry = getpwuid(account);
+  return entry != nullptr ? entry->pw_name : std::to_string(account);
+#endif
 }
 
 }  // namespace nomina

@@ -140,6 +140,20 @@ std::unique_ptr<QInputMethodEvent> CutCommit(const QInputMethodEvent& event, Lim
   return cut;
 }
 
+// Where what comes in at `from` takes the place of the text before it: an accent that comes alone,
+// as an on-screen keyboard types one after its letter, composes with that letter as a paste's own
+// accents do, so that "e" and then U+0301 are one "é". `from` itself where nothing composes.
+qsizetype ComposedFrom(const QString& text, qsizetype from, const QString& incoming) {
+  if (from == 0 || incoming.isEmpty() || !incoming.front().isMark()) return from;
+  QTextBoundaryFinder graphemes{QTextBoundaryFinder::Grapheme, text};
+  graphemes.setPosition(from);
+  const qsizetype start = std::max<qsizetype>(graphemes.toPreviousBoundary(), 0);
+  const QString letter = text.sliced(start, from - start);
+  return (letter + incoming).normalized(QString::NormalizationForm_C).startsWith(letter)
+             ? from
+             : start;
+}
+
 // A line of text. Its pastes come by key, by its menu, by the middle button or by dropping.
 class LineEdit : public QLineEdit {
  public:
@@ -150,7 +164,8 @@ class LineEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* key) override {
     if (key->matches(QKeySequence::Paste)) return Paste(QClipboard::Clipboard);
     if (isReadOnly() || !Types(*key)) return QLineEdit::keyPressEvent(key);
-    const Admitted admitted = limit.Admit(key->text(), Replaced());
+    const QString typed = WithLetterBefore(key->text());
+    const Admitted admitted = limit.Admit(typed, Replaced());
     if (admitted.left_out == 0 && admitted.text == key->text())
       return QLineEdit::keyPressEvent(key);
     Insert(admitted.text);
@@ -205,14 +220,39 @@ class LineEdit : public QLineEdit {
  private:
   int Replaced() const { return Letters(text()) - Letters(selectedText()); }
 
+  // `incoming`, with the letter before the selection where it composes with it; the selection then
+  // takes in that letter.
+  QString WithLetterBefore(const QString& incoming) {
+    const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype to = hasSelectedText() ? selectionEnd() : from;
+    const qsizetype start = ComposedFrom(text(), from, incoming);
+    if (start == from) return incoming;
+    setSelection(static_cast<int>(to), static_cast<int>(start - to));
+    return text().sliced(start, from - start) + incoming;
+  }
+
+  // Each paste is a step of undo of its own, as in Qt's own paste.
   void Paste(QClipboard::Mode mode) {
     if (isReadOnly()) return;
-    Insert(limit.Admit(QGuiApplication::clipboard()->text(mode), Replaced()).text);
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    EndUndoStep();
+    const QString composed = WithLetterBefore(pasted);
+    Insert(limit.Admit(composed, Replaced()).text);
+    EndUndoStep();
   }
 
   void Insert(const QString& admitted) {
     if (!admitted.isEmpty() || hasSelectedText()) insert(admitted);
     limit.Tell();
+  }
+
+  // Qt ends a step of undo whenever the cursor moves, and offers no other way to end one. So the
+  // cursor goes a letter away and back, keeping the selection that it bounds.
+  void EndUndoStep() {
+    if (text().isEmpty()) return;
+    const bool at_start = cursorPosition() == 0;
+    at_start ? cursorForward(true) : cursorBackward(true);
+    at_start ? cursorBackward(true) : cursorForward(true);
   }
 };
 
@@ -425,7 +465,8 @@ class TextBox : public QPlainTextEdit {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(u'\r', u'\n');  // A line break is one letter.
     QMimeData cut;
-    cut.setText(limit.Admit(text, Replaced()).text);
+    const QString composed = WithLetterBefore(text);
+    cut.setText(limit.Admit(composed, Replaced()).text);
     if (!cut.text().isEmpty() || textCursor().hasSelection()) {
       QPlainTextEdit::insertFromMimeData(&cut);
     }
@@ -435,7 +476,8 @@ class TextBox : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* key) override {
     if (isReadOnly() || !Types(*key)) return QPlainTextEdit::keyPressEvent(key);
     const QString typed = key->text() == u"\r" ? QStringLiteral("\n") : key->text();
-    const Admitted admitted = limit.Admit(typed, Replaced());
+    const QString composed = WithLetterBefore(typed);
+    const Admitted admitted = limit.Admit(composed, Replaced());
     if (admitted.left_out == 0 && admitted.text == typed) return QPlainTextEdit::keyPressEvent(key);
     if (!admitted.text.isEmpty() || textCursor().hasSelection()) insertPlainText(admitted.text);
     limit.Tell();
@@ -455,6 +497,21 @@ class TextBox : public QPlainTextEdit {
 
  private:
   int Replaced() const { return Letters(toPlainText()) - Letters(textCursor().selectedText()); }
+
+  // `incoming`, with the letter before the selection where it composes with it; the selection then
+  // takes in that letter.
+  QString WithLetterBefore(const QString& incoming) {
+    QTextCursor cursor = textCursor();
+    const QString text = toPlainText();
+    const qsizetype from = cursor.selectionStart();
+    const qsizetype start = ComposedFrom(text, from, incoming);
+    if (start == from) return incoming;
+    const int to = cursor.selectionEnd();
+    cursor.setPosition(to);
+    cursor.setPosition(static_cast<int>(start), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    return text.sliced(start, from - start) + incoming;
+  }
 };
 
 class TextBoxView : public ViewOf<TextBox> {
