@@ -214,24 +214,28 @@ class QueryListVisual {
     return row ? std::optional{saved().rows()[*row].front().text()} : std::nullopt;
   }
 
-  // Nothing, after telling the user why `what` wasn't done, when the file is there but can't be
-  // read: another member of the group may have saved it for themselves alone. That is no empty
-  // list.
+  // Tells why `what` wasn't done when the file is there but can't be read: another member of the
+  // group may have saved it for themselves alone. That is no empty list.
+  void TellUnread(const std::string& what) {
+    const std::string file = ToText(std::filesystem::absolute(ToPath(query_.settings.file())));
+    Warn(what + ".|No se pudo leer " + file + ".");
+  }
+
   std::optional<INIClass::Section> ReadSaved(const std::string& what) {
     std::optional section = query_.settings.Read(query_.family);
-    if (!section) {
-      const std::string file = ToText(std::filesystem::absolute(ToPath(query_.settings.file())));
-      Warn(what + ".|No se pudo leer " + file + ".");
-    }
+    if (!section) TellUnread(what);
     return section;
   }
 
   void ListSaved() {
+    const std::optional section = query_.settings.Read(query_.family);
     std::vector<Row> names;
-    const std::optional section = ReadSaved("No se pueden mostrar las búsquedas guardadas");
     for (const auto& entry : section.value_or(INIClass::Section{})) names.push_back({entry.first});
     window_.Enable({"?Cargar", "?Borrar"}, !names.empty());
     saved().SetRows(std::move(names));
+    if (section) return;
+    window_.Redisplay();  // So that the list behind the message is the one that it speaks of.
+    TellUnread("No se pueden mostrar las búsquedas guardadas");
   }
 
   void Stored(bool written) {
@@ -274,7 +278,8 @@ class QueryListVisual {
 
   void Delete() {
     const std::optional name = HighlightedName();
-    if (!name || !Confirm("¿Desea borrar la búsqueda «" + *name + "»?", kCaption)) return;
+    if (!name || !ReadSaved("No se borró la búsqueda «" + *name + "»")) return;
+    if (!Confirm("¿Desea borrar la búsqueda «" + *name + "»?", kCaption)) return;
     Stored(query_.settings.Remove(query_.family, *name));
   }
 
