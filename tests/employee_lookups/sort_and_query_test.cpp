@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "employee_lookups/lookup_fixture.h"
+#include "support/ordinary_user.h"
 
 namespace nomina {
 namespace {
@@ -186,6 +191,63 @@ TEST_F(SortAndQuery, DeleteAndTheMenuOfTheSavedSearchesWorkAsItsButtons) {
   user.Hit(KeyCode::Delete);
   EXPECT_THAT(user.Dismiss("?Yes"), HasSubstr("«Primera»"));
   EXPECT_THAT(user.Codes("?Guardadas"), ElementsAre("Segunda"));
+}
+
+// Another member of the group may have saved the searches for themselves alone. Each reader of them
+// says so, before anything is asked, where the user would otherwise see none listed, load nothing
+// or lose them all; a file that isn't there yet lists none and says nothing. Each message is the
+// only one: the search window is on top again once it is answered.
+TEST_F(SortAndQuery, SavedSearchesThatCantBeReadAreToldAndNeverTakenForNone) {
+  OpenLookup(CO2::SLCEMP);
+  TypeQuery({{"Area", "es igual a", "B"}});
+  EXPECT_THAT(user.Codes("?Guardadas"), IsEmpty());
+  user.Type("?Nombre", "Primera");
+  user.Press("?Guardar");
+  const std::string kept = ContentOf(settings_file);
+  ASSERT_THAT(kept, HasSubstr("Primera="));
+
+  struct Case {
+    std::string told;
+    bool listed_before;  // The window was open, and the file readable, when it was listed.
+    std::function<void()> act;
+  };
+  const std::vector<Case> cases{
+      {"No se pueden mostrar las búsquedas guardadas.", false, [&] { user.Press("?Query"); }},
+      {"No se cargó la búsqueda «Primera».", true,
+       [&] {
+         user.ClickRow("?Guardadas", 0);
+         user.Hit(KeyCode::Enter);
+       }},
+      {"No se guardó la búsqueda «Segunda».", true,
+       [&] {
+         user.Type("?Nombre", "Segunda");
+         user.Press("?Guardar");
+       }},
+      {"No se borró la búsqueda «Primera».", true,
+       [&] {
+         user.ClickRow("?Guardadas", 0);
+         user.Hit(KeyCode::Delete);
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.told);
+    {
+      // Taken by the screen's thread as it starts.
+      const AsAnOrdinaryUser ordinary;
+      OpenLookup(CO2::SLCEMP);
+      if (each.listed_before) TypeQuery({{"Area", "es igual a", "B"}});
+      ASSERT_EQ(chmod(settings_file.c_str(), 0), 0);
+      each.act();
+      EXPECT_EQ(user.Dismiss(), each.told + "\nNo se pudo leer " + ToText(settings_file) + ".");
+      if (!each.listed_before) {
+        EXPECT_THAT(user.Codes("?Guardadas"), IsEmpty());
+        EXPECT_FALSE(user.CanUse("?Cargar"));
+      }
+      EXPECT_EQ(user.Shown("?Valor:1"), each.listed_before ? "B" : "");
+    }
+    ASSERT_EQ(chmod(settings_file.c_str(), 0600), 0);
+    EXPECT_EQ(ContentOf(settings_file), kept);
+  }
 }
 
 }  // namespace

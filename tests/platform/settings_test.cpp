@@ -86,7 +86,7 @@ TEST_F(Settings, AChangeRewritesItsOwnEntryAndNoOtherLine) {
 
 TEST_F(Settings, AnEntryRepeatedOrSpreadOverTwoSpellingsIsChangedWhereItWasRead) {
   Lay("[EMP]\r\nA=1\r\n[Otra]\r\nA=otra\r\n[emp]\r\nA=2\r\nB=3\r\n");
-  EXPECT_EQ(settings.Read("Emp").at("A"), "2");
+  EXPECT_EQ(settings.Read("Emp"), (INIClass::Section{{"A", "2"}, {"B", "3"}}));
   EXPECT_TRUE(settings.Write("Emp", "A", "4"));
   EXPECT_TRUE(settings.Write("Emp", "C", "5"));
   EXPECT_EQ(Content(), "[EMP]\r\n[Otra]\r\nA=otra\r\n[emp]\r\nA=4\r\nB=3\r\nC=5\r\n");
@@ -94,10 +94,11 @@ TEST_F(Settings, AnEntryRepeatedOrSpreadOverTwoSpellingsIsChangedWhereItWasRead)
   EXPECT_EQ(settings.Read("emp"), (INIClass::Section{{"B", "3"}, {"C", "5"}}));
 }
 
+// A file that isn't there has no entries, which is no failure.
 TEST_F(Settings, AFileThatCantBeWrittenSaysSoAndNothingToRemoveWritesNothing) {
   const INIClass elsewhere{ToText(folder.path() / "no" / "QVCO2.INI")};
   EXPECT_FALSE(elsewhere.Write("EMP", "A", "1"));
-  EXPECT_TRUE(elsewhere.Read("EMP").empty());
+  EXPECT_EQ(elsewhere.Read("EMP"), INIClass::Section{});
 
   EXPECT_TRUE(settings.Remove("EMP", "A"));
   EXPECT_FALSE(std::filesystem::exists(file));
@@ -138,14 +139,20 @@ TEST_F(Settings, TheFileKeepsItsPermissionsAndGroup) {
 
 // Another member of the group may have saved it for themselves alone, or left it read-only: a save
 // that can't read it whole, or may not write it, says so and leaves it as it was, every other saved
-// search in it.
+// search in it; and a read that can't read it says so rather than find no entries.
 TEST_F(Settings, AFileThatCantBeReadWholeOrMayNotBeWrittenIsLeftAsItWas) {
-  for (const mode_t mode : {0200, 0000, 0444}) {
-    SCOPED_TRACE(mode);
+  const INIClass::Section kept{{"Otra", "ESTADO|=|R"}};
+  struct Case {
+    mode_t mode;
+    std::optional<INIClass::Section> read;
+  };
+  for (const Case& each : {Case{0200, {}}, Case{0000, {}}, Case{0444, kept}}) {
+    SCOPED_TRACE(each.mode);
     Lay("[EMP]\nOtra=ESTADO|=|R\n");
-    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    ASSERT_EQ(chmod(file.c_str(), each.mode), 0);
     {
       const AsAnOrdinaryUser ordinary;
+      EXPECT_EQ(settings.Read("EMP"), each.read);
       EXPECT_FALSE(settings.Write("EMP", "A", "1"));
       EXPECT_FALSE(settings.Remove("EMP", "Otra"));
     }
@@ -181,7 +188,8 @@ TEST_F(Settings, WritersAtOnceKeepEveryEntry) {
                                      testing::MatchesRegex("Busqueda[0-9]+=x{200}")));
   }
   for (int writer = 0; writer < kWriters; ++writer) {
-    EXPECT_EQ(settings.Read("Escritorio" + std::to_string(writer)).size(), kWrites) << writer;
+    const std::optional section = settings.Read("Escritorio" + std::to_string(writer));
+    EXPECT_EQ(section.value_or(INIClass::Section{}).size(), kWrites) << writer;
   }
   EXPECT_THAT(Names(), testing::UnorderedElementsAre("QVCO2.INI", "QVCO2.INI.lock"));
 }

@@ -1,10 +1,12 @@
 #include "platform/managers/query_list.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/managers/browse_class.h"
 #include "platform/managers/memory_list.h"
 #include "platform/managers/messages.h"
+#include "platform/values/path.h"
 #include "platform/values/text.h"
 
 namespace nomina {
@@ -74,11 +76,13 @@ class QueryListVisual {
     window_["?Guardadas"].page.menu = {window_["?Cargar"].id, window_["?Borrar"].id};
   }
 
-  // Nothing when the user cancels.
+  // Nothing when the user cancels. The saved searches are listed with the window in view, so that
+  // a file that can't be read is told over the list that it leaves empty.
   std::optional<QueryConditions> Ask(const QueryConditions& in_force) {
     Show(in_force);
-    ListSaved();
-    if (window_.Ask() != RequestCompleted) return std::nullopt;
+    if (window_.Ask([this](WindowManager&) { ListSaved(); }) != RequestCompleted) {
+      return std::nullopt;
+    }
     return answer_;
   }
 
@@ -210,11 +214,28 @@ class QueryListVisual {
     return row ? std::optional{saved().rows()[*row].front().text()} : std::nullopt;
   }
 
+  // Tells why `what` wasn't done when the file is there but can't be read: another member of the
+  // group may have saved it for themselves alone. That is no empty list.
+  void TellUnread(const std::string& what) {
+    const std::string file = ToText(std::filesystem::absolute(ToPath(query_.settings.file())));
+    Warn(what + ".|No se pudo leer " + file + ".");
+  }
+
+  std::optional<INIClass::Section> ReadSaved(const std::string& what) {
+    std::optional section = query_.settings.Read(query_.family);
+    if (!section) TellUnread(what);
+    return section;
+  }
+
   void ListSaved() {
+    const std::optional section = query_.settings.Read(query_.family);
     std::vector<Row> names;
-    for (const auto& entry : query_.settings.Read(query_.family)) names.push_back({entry.first});
+    for (const auto& entry : section.value_or(INIClass::Section{})) names.push_back({entry.first});
     window_.Enable({"?Cargar", "?Borrar"}, !names.empty());
     saved().SetRows(std::move(names));
+    if (section) return;
+    window_.Redisplay();  // So that the list behind the message is the one that it speaks of.
+    TellUnread("No se pueden mostrar las búsquedas guardadas");
   }
 
   void Stored(bool written) {
@@ -231,7 +252,9 @@ class QueryListVisual {
     const std::optional conditions = Read();
     if (!conditions) return;
     if (conditions->empty()) return Warn("No hay condiciones que guardar.");
-    if (query_.settings.Read(query_.family).contains(name) &&
+    const std::optional section = ReadSaved("No se guardó la búsqueda «" + name + "»");
+    if (!section) return;
+    if (section->contains(name) &&
         !Confirm("Ya hay una búsqueda «" + name + "».|¿Desea reemplazarla?", kCaption)) {
       return;
     }
@@ -241,8 +264,9 @@ class QueryListVisual {
   void Load() {
     const std::optional name = HighlightedName();
     if (!name) return;
-    const std::optional conditions =
-        Loaded(query_.settings.Read(query_.family)[*name], query_.fields);
+    std::optional section = ReadSaved("No se cargó la búsqueda «" + *name + "»");
+    if (!section) return;
+    const std::optional conditions = Loaded((*section)[*name], query_.fields);
     if (!conditions || conditions->size() > kLines) {
       return Warn(
           "La búsqueda «" + *name + "» está dañada o usa una columna que esta lista no tiene.");
@@ -254,7 +278,8 @@ class QueryListVisual {
 
   void Delete() {
     const std::optional name = HighlightedName();
-    if (!name || !Confirm("¿Desea borrar la búsqueda «" + *name + "»?", kCaption)) return;
+    if (!name || !ReadSaved("No se borró la búsqueda «" + *name + "»")) return;
+    if (!Confirm("¿Desea borrar la búsqueda «" + *name + "»?", kCaption)) return;
     Stored(query_.settings.Remove(query_.family, *name));
   }
 

@@ -60,11 +60,13 @@ void RemoveFolderLock(const std::filesystem::path& lock) {
 
 }  // namespace
 
-INIClass::Section INIClass::Read(const std::string& section) const {
+std::optional<INIClass::Section> INIClass::Read(const std::string& section) const {
+  const std::optional<std::vector<std::string>> lines = LinesOf(file_);
+  if (!lines) return std::nullopt;
   const std::string wanted = Upper(section);
   Section entries;
   std::string current;
-  for (const std::string& text : LinesOf(file_).value_or(std::vector<std::string>{})) {
+  for (const std::string& text : *lines) {
     const Line line = Parse(text);
     if (line.section) current = *line.section;
     if (line.entry && current == wanted) entries[line.entry->first] = line.entry->second;
