@@ -96,7 +96,7 @@ void TellWhatInitDid(const Workplace& workplace, const Options& options) {
               << " tablas que le faltaban.\n";
   }
   if (!set_up.is_new) {
-    std::cout << "En " << workplace.place << " ya hay una empresa, que se dejó como estaba"
+    std::cout << "En " << workplace.place << " ya hay datos, que se dejaron como estaban"
               << (options.employees ? "; la empresa de muestra solo se crea en una base nueva.\n"
                                     : ".\n");
     return;

@@ -83,7 +83,8 @@ class Program : public testing::Test {
   TemporaryFolder folder;
 };
 
-// Each says what it made, or that it left the company alone.
+// Each says what it made, or that it left what was there alone: on a server, a plain --init leaves
+// an administrator and no company.
 TEST_F(Program, InitFillsANewDatabaseAndOnlyCompletesAnOldOne) {
   const std::string made = Said({"--init", "--employees", "3"});
   Ask("DROP TABLE TMT");
@@ -98,9 +99,9 @@ TEST_F(Program, InitFillsANewDatabaseAndOnlyCompletesAnOldOne) {
   EXPECT_THAT(made, HasSubstr("una empresa de muestra de 3 empleados."));
   EXPECT_THAT(made, HasSubstr("PRUEBAS.db"));
   EXPECT_EQ(completed, "Se creó en " + database + " la tabla que le faltaba.\nEn " + database +
-                           " ya hay una empresa, que se dejó como estaba; la empresa de muestra "
+                           " ya hay datos, que se dejaron como estaban; la empresa de muestra "
                            "solo se crea en una base nueva.\n");
-  EXPECT_EQ(left, "En " + database + " ya hay una empresa, que se dejó como estaba.\n");
+  EXPECT_EQ(left, "En " + database + " ya hay datos, que se dejaron como estaban.\n");
 }
 
 TEST_F(Program, ALongFillShowsHowFarItHasCome) {
