@@ -7,6 +7,8 @@
 #include "desktop/desktop_fixture.h"
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/classes.h"
+#include "siblings/kd80/globals.h"
+#include "siblings/kd80/security.h"
 
 namespace nomina {
 namespace {
@@ -132,6 +134,27 @@ TEST_F(Keyboard, TheDatePickerReplacesABadDateAndTakesATypedYear) {
   Hit(Qt::Key_Return);
   EXPECT_EQ(Title(), "Registro del Calendario Contable");
   EXPECT_THAT(date->text().toStdString(), testing::EndsWith(".1998"));
+}
+
+// Control security disables one date's calendar: its tip offers no key, and the key opens nothing.
+TEST_F(Keyboard, ADisabledButtonBesideAnEntryOffersNoKey) {
+  Add(SPR::Record.fields(), {{KRW::APLICACION, "Co2:FrmCPC", "1"}});
+  Add(SCC::Record.fields(), {{KRW::APLICACION, "Co2:FrmCPC", "?Button4", KRW::GRUPO, "1", "D"}});
+  Launch("CO2:FRMCPC");
+  const struct {
+    const char* entry;
+    const char* button;
+    bool pressed;
+  } kCases[] = {{"?CPC:FECHAINI", "?Button4", false}, {"?CPC:FECHAFIN", "?Button5", true}};
+  for (const auto& [entry, button, pressed] : kCases) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(Find(button)->isEnabled(), pressed);
+    EXPECT_EQ(Find(button)->toolTip().endsWith(" (F4)"), pressed);
+    QTest::mouseClick(Find(entry), Qt::LeftButton);
+    Hit(Qt::Key_F4);
+    EXPECT_EQ(Title(), pressed ? "Calendario" : "Registro del Calendario Contable");
+    if (pressed) Hit(Qt::Key_Escape);
+  }
 }
 
 TEST_F(Keyboard, APasteLosesWhatGoesBeyondItsEntryAndTheUserIsTold) {
