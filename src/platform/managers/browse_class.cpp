@@ -156,6 +156,25 @@ void BrowseClass::Restart() {
   ShowFirst();
 }
 
+// The rows are the same in any order, so a read that fails in the new one leaves in view those
+// that were, in the order that they show, rather than a list that looks empty until the next key.
+void BrowseClass::Sort(const Event& event) {
+  const SortHeader chosen = sort_header_;
+  const std::vector<std::vector<std::string>> shown = page_.rows;
+  sort_header_.TakeEvent(event);
+  try {
+    ApplyOrder();
+    ShowFirst();
+  } catch (const DataError&) {
+    // Once the new page stands, it is a list that following lists failed to follow.
+    if (page_.rows == shown) {
+      sort_header_ = chosen;
+      ApplyOrder();
+    }
+    throw;
+  }
+}
+
 // ---- The page
 
 std::vector<std::string> BrowseClass::Cells(const Row& row) const {

@@ -63,6 +63,7 @@ class BrowseClass : public PagedList {
   void ApplyOrder();
   void Follow();
   void Restart();
+  void Sort(const Event& event);
 
   std::vector<std::string> Cells(const Row& row) const;
   // Highlights the first row at or after the place, with `above` rows over it where there are any.

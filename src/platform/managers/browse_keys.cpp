@@ -51,9 +51,7 @@ bool BrowseClass::TakeListEvent(const Event& event) {
       TakeLocatorEvent({.kind = Event::Kind::Edited, .text = event.text}, *entry);
     }
   } else if (declaration_.sortable && SortHeader::Concerns(event)) {
-    if (!TakeFocus()) return true;
-    sort_header_.TakeEvent(event);
-    Restart();
+    if (TakeFocus()) Sort(event);
   } else if (event.Is(KeyCode::Insert)) {
     PressUpdateButton(InsertRecord);
   } else if (event.Is(KeyCode::Delete)) {
