@@ -2,6 +2,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 
 #include "desktop/desktop_fixture.h"
@@ -88,6 +91,41 @@ TEST_F(Keyboard, TheListGrowsWithItsWindowAndTakesTheMouse) {
   Type("x");
   QTest::mouseClick(Find("?OK"), Qt::LeftButton);
   EXPECT_EQ(Rows().at(2), "12|x");
+}
+
+// The thumb let go of halfway down shows the rows halfway down, and is from then on as long as a
+// page and where the page is; a click beside it still moves a page.
+TEST_F(Keyboard, TheThumbDraggedHalfwayShowsTheRowsHalfwayDown) {
+  for (int code = 10; code < 100; ++code) Add({TMT::COD_MOTIVO}, {{code}});
+  Launch("CO2:BRWTMT");
+  auto* bar = Find("?Browse:1")->findChild<QScrollBar*>();
+  QStyleOptionSlider thumb;
+  thumb.initFrom(bar);
+  thumb.orientation = Qt::Vertical;
+  thumb.minimum = bar->minimum();
+  thumb.maximum = bar->maximum();
+  thumb.sliderPosition = bar->sliderPosition();
+  thumb.pageStep = bar->pageStep();
+  const QRect place =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &thumb, QStyle::SC_ScrollBarSlider, bar);
+  const QRect groove =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &thumb, QStyle::SC_ScrollBarGroove, bar);
+  const QPoint halfway{place.center().x(),
+                       groove.top() + (groove.height() - place.height()) / 2 + place.height() / 2};
+  QTest::mousePress(bar, Qt::LeftButton, {}, place.center());
+  QTest::mouseMove(bar, halfway);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, halfway);
+
+  const auto rows = static_cast<int>(Rows().size());
+  const int first = std::stoi(Rows().front());
+  EXPECT_NEAR(first, 10 + (90 - rows) / 2, 2);
+  EXPECT_EQ(bar->maximum(), 90 - rows);
+  EXPECT_EQ(bar->pageStep(), rows);
+  EXPECT_EQ(bar->value(), first - 10);
+
+  QTest::mouseClick(bar, Qt::LeftButton, {}, {halfway.x(), groove.bottom() - 1});
+  EXPECT_EQ(std::stoi(Rows().front()), std::min(first + rows, 100 - rows));
+  EXPECT_EQ(bar->value(), std::stoi(Rows().front()) - 10);
 }
 
 TEST_F(Keyboard, SpareWidthGoesToTheLongestTextUntilTheUserSetsAColumn) {
