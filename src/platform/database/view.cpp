@@ -204,8 +204,9 @@ Row View::RowAt(std::size_t above) const {
   if (refused_) return {};
   const Dialect& dialect = Database::Current().dialect();
   const auto select = [&](const Sql& conditions) {
-    return dialect.SelectAt(
-        above, table_->ColumnList() + From({}, conditions) + OrderBy(Direction::Forward, 0));
+    const Sql rest = table_->ColumnList() + From({}, conditions) + OrderBy(Direction::Forward, 0);
+    // A range that holds the whole identifying key leaves no order, and one row at most.
+    return order_.empty() ? dialect.SelectFirst(1, rest) : dialect.SelectAt(above, rest);
   };
   std::optional rows = Run(select(conditions_), select({}));
   refused_ = !rows;

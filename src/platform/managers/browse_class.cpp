@@ -167,7 +167,8 @@ void BrowseClass::Sort(const Event& event) {
     ApplyOrder();
     ShowFirst();
   } catch (const DataError&) {
-    // Once the new page stands, it is a list that following lists failed to follow.
+    // Where the new page was shown, only a list that follows this one failed, and the new order
+    // stands.
     if (page_.rows == shown) {
       sort_header_ = chosen;
       ApplyOrder();
