@@ -86,6 +86,7 @@ TEST_F(Browses, AThumbLetGoOfShowsTheRowsThatFarDown) {
       {[&] { user.Hit(Home); }, "10..21:10", 0},
       {[&] { jump(kWholeWay); }, "48..59:59", 38},
       {[&] { jump(kWholeWay / 4); }, "20..31:20", 10},
+      {[&] { jump(kWholeWay / 4 * 3); }, "39..50:39", 29},
       {[&] { jump(0); }, "10..21:10", 0},
   };
   for (const auto& [step, shown, above] : kSteps) {

@@ -200,13 +200,17 @@ std::size_t View::Count() const {
   return rows ? static_cast<std::size_t>(rows->front().front().number()) : 0;
 }
 
-Row View::RowAt(std::size_t above) const {
+Row View::RowAt(std::size_t above, std::size_t count) const {
   if (refused_) return {};
   const Dialect& dialect = Database::Current().dialect();
+  // The rows passed over cost a step of the index each, and on a server a read of the row too.
+  const bool from_end = above >= count / 2 && above < count;
   const auto select = [&](const Sql& conditions) {
-    const Sql rest = table_->ColumnList() + From({}, conditions) + OrderBy(Direction::Forward, 0);
+    const Sql rest = table_->ColumnList() + From({}, conditions) +
+                     OrderBy(from_end ? Direction::Backward : Direction::Forward, 0);
     // A range that holds the whole identifying key leaves no order, and one row at most.
-    return order_.empty() ? dialect.SelectFirst(1, rest) : dialect.SelectAt(above, rest);
+    if (order_.empty()) return dialect.SelectFirst(1, rest);
+    return dialect.SelectAt(from_end ? count - 1 - above : above, rest);
   };
   std::optional rows = Run(select(conditions_), select({}));
   refused_ = !rows;

@@ -72,10 +72,11 @@ class View {
   Reading Read(Direction direction, Seek from, std::size_t count) const;
   // Where a row that was read stands.
   Row PositionOf(const Row& row) const;
-  // How many rows it holds, counted, and the row that has `above` of them before it, none past
-  // the last: one pass over an index each, for a jump to a place far into the rows.
+  // How many rows it holds, counted, and the row that has `above` of those `count` before it,
+  // read from the nearer end, none past the last: a pass over an index each, for a jump to a place
+  // far into the rows.
   std::size_t Count() const;
-  Row RowAt(std::size_t above) const;
+  Row RowAt(std::size_t above, std::size_t count) const;
 
  private:
   void Arrange();

@@ -273,7 +273,7 @@ void BrowseClass::ShowNear(double fraction) {
   const auto count = static_cast<int>(view_.Count());
   const auto above =
       static_cast<int>(std::lround(fraction * static_cast<double>(std::max(count - capacity_, 0))));
-  const Row row = view_.RowAt(static_cast<std::size_t>(above));
+  const Row row = view_.RowAt(static_cast<std::size_t>(above), static_cast<std::size_t>(count));
   // Rows that others deleted since the count, or a condition refused.
   if (row.empty()) return ShowLast();
   ShowAt(view_.PositionOf(row), 0);
