@@ -36,7 +36,8 @@ int MemoryList::Scroll(int rows) {
 }
 
 void MemoryList::ShowNear(double fraction) {
-  const int row = static_cast<int>(std::lround(fraction * (std::ssize(rows_) - capacity_)));
+  const auto beyond_page = static_cast<double>(std::ssize(rows_) - capacity_);
+  const int row = static_cast<int>(std::lround(fraction * beyond_page));
   ShowFrom(row);
   page_.highlight = std::clamp(row - first_, 0, size() - 1);
   TakeNewSelection();
