@@ -63,6 +63,7 @@ class Benchmark {
     Growth("CO2:SLCEMP", "CO2:SLCEMP, company rule", 10'000, {"EmpXCia", "1"});
     Growth("CO2:SLCEMP", "CO2:SLCEMP, retired rule", 10'000, {"EmpRet", "S"});
     Fetch();
+    Jump();
     return met_all_;
   }
 
@@ -204,6 +205,33 @@ class Benchmark {
       theirs.push_back(Milliseconds(bare));
     }
     Report("Fetching a page / the bare SQLite query", Median(ours), Median(theirs), 3, "ms");
+  }
+
+  // The thumb let go of halfway down a million surnames, against the count and the read by place
+  // that it asks for.
+  void Jump() {
+    Clerk clerk{application_, FileOf(kMillion)};
+    OpenBySurname(clerk);
+    const Dialect& dialect = Database::Current().dialect();
+    const std::string order = dialect.Comparable(EMP::APELLIDO, "APELLIDO") + ", " +
+                              dialect.Comparable(EMP::EMPLEADO, "EMPLEADO");
+    const auto count = BareQuery(FileOf(kMillion), "SELECT COUNT(*) FROM EMP");
+    const auto at = BareQuery(
+        FileOf(kMillion),
+        "SELECT * FROM EMP ORDER BY " + order + " LIMIT 1 OFFSET " + std::to_string(kMillion / 2));
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (int i = 0; i < kRepeats; ++i) {
+      clerk.Hit(Qt::Key_Home, Qt::ControlModifier);
+      ours.push_back(Milliseconds([&] { clerk.DragThumb(0.5); }));
+      theirs.push_back(Milliseconds([&] {
+        count();
+        at();
+      }));
+    }
+    Report("Thumb let go of halfway down a million / the bare count and read", Median(ours),
+           Median(theirs), 2, "ms");
+    clerk.Close();
   }
 
   void StockModel(double ours) {

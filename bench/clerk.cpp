@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -45,6 +46,17 @@ void Clerk::Paste(const QString& text) {
   entry.selectAll();
   entry.insert(text);
   Settle();
+}
+
+void Clerk::DragThumb(double way) {
+  for (QScrollBar* bar : window().findChildren<QScrollBar*>()) {
+    if (!bar->isVisible() || bar->orientation() != Qt::Vertical) continue;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(static_cast<int>(way * bar->maximum()));
+    bar->setSliderDown(false);
+    return Settle();
+  }
+  throw std::runtime_error{"The window has no scroll bar"};
 }
 
 void Clerk::WaitFor(const char* control) {

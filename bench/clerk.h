@@ -20,6 +20,8 @@ class Clerk {
   void Hit(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // Into the entry with the focus, as one edit.
   void Paste(const QString& text);
+  // Drags the thumb of the list's scroll bar that far down, and lets it go.
+  void DragThumb(double way);
   // Lets the program work until the window on top has this control.
   void WaitFor(const char* control);
 

@@ -13,6 +13,7 @@
 #include "desktop/desktop_fixture.h"
 #include "module/qvco2.h"
 #include "platform/values/text.h"
+#include "platform/window/window.h"
 
 namespace nomina {
 namespace {
@@ -139,8 +140,19 @@ TEST_F(Accessibility, ASearchValueIsDescribedAsItsColumnTakesIt) {
   EXPECT_EQ(Spoken("?Valor:1", QAccessible::Description), "Valor; un texto, o una parte de él");
 }
 
-// The security dialog shows its table settings only where the screen writes a table.
-TEST_F(Accessibility, OnlyTheTabsThatAreShownAreOffered) {
+// What a screen reader is told when a row of tabs brings another to the front: the tab bar's own
+// event names it by its index in the bar. Qt sends it only while one listens, which no test can.
+std::string ToldOfTabInFront(QTabBar* bar) {
+  QAccessibleEvent chosen{bar, QAccessible::Selection};
+  chosen.setChild(bar->currentIndex());
+  QAccessibleInterface* told = chosen.accessibleInterface();
+  const bool tab = told != nullptr && told->role() == QAccessible::PageTab;
+  return tab ? told->text(QAccessible::Name).toStdString() : "";
+}
+
+// The security dialog shows its table settings only where the screen writes a table: that tab is
+// offered as invisible, and pressed, stays behind.
+TEST_F(Accessibility, OnlyTheTabsThatAreShownAreOfferedAsShowing) {
   const struct {
     const char* screen;
     std::vector<std::string> tabs;
@@ -159,9 +171,14 @@ TEST_F(Accessibility, OnlyTheTabsThatAreShownAreOffered) {
     std::vector<std::string> names;
     for (int i = 0; i < offered->childCount(); ++i) {
       QAccessibleInterface* tab = offered->child(i);
-      EXPECT_FALSE(tab->state().invisible) << i;
       EXPECT_EQ(offered->indexOfChild(tab), i);
-      names.push_back(tab->text(QAccessible::Name).toStdString());
+      EXPECT_EQ(tab->state().invisible, !bar->isTabVisible(i)) << i;
+      if (tab->state().invisible) {
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_NE(bar->currentIndex(), i);
+      } else {
+        names.push_back(tab->text(QAccessible::Name).toStdString());
+      }
     }
     EXPECT_EQ(names, tabs);
 
@@ -169,6 +186,7 @@ TEST_F(Accessibility, OnlyTheTabsThatAreShownAreOffered) {
     QAccessibleInterface* last = offered->child(offered->childCount() - 1);
     last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(bar->tabText(bar->currentIndex()).remove('&').toStdString(), "Ayuda");
+    EXPECT_EQ(ToldOfTabInFront(bar), "Ayuda") << "past the hidden one";
     Hit(Qt::Key_Escape);
     Hit(Qt::Key_Escape);
   }
@@ -245,6 +263,91 @@ TEST_F(Accessibility, TabGoesRoundEveryUsableControlOfEveryScreen) {
                          << " does";
     }
     while (!ended && Active() != nullptr) Hit(Qt::Key_Escape);
+  }
+}
+
+// What Qt's accessibility warns of while it lasts is kept.
+class AccessibilityWarnings {
+ public:
+  AccessibilityWarnings() {
+    previous_ = qInstallMessageHandler(Keep);
+    kept_ = &kept;
+  }
+  ~AccessibilityWarnings() {
+    qInstallMessageHandler(previous_);
+    kept_ = nullptr;
+  }
+  AccessibilityWarnings(const AccessibilityWarnings&) = delete;
+  AccessibilityWarnings& operator=(const AccessibilityWarnings&) = delete;
+
+  std::vector<std::string> kept;
+
+ private:
+  static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool of_accessibility =
+        context.category != nullptr && std::string_view{context.category}.starts_with("qt.access");
+    if (of_accessibility || text.contains("accessible", Qt::CaseInsensitive)) {
+      kept_->push_back(text.toStdString());
+    } else {
+      previous_(type, context, text);
+    }
+  }
+
+  static inline std::vector<std::string>* kept_ = nullptr;
+  static inline QtMessageHandler previous_ = nullptr;
+};
+
+// How many of the controls that a screen reader offers in the window answer to each name, as a
+// listener hears it. The cells and headings of a list, the tabs of a row of them and the items of a
+// drop list are parts of what holds them.
+void CountNames(QAccessibleInterface& at, std::map<std::string, int>& heard) {
+  if (at.state().invisible) return;
+  switch (at.role()) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::ComboBox:
+    case QAccessible::Table:
+    case QAccessible::PageTabList: {
+      QString name = at.text(QAccessible::Name).trimmed();
+      while (name.endsWith(u':')) name = name.chopped(1).trimmed();
+      ++heard[name.toCaseFolded().toStdString()];
+      return;
+    }
+    default: break;
+  }
+  for (int i = 0; i < at.childCount(); ++i) {
+    if (QAccessibleInterface* child = at.child(i)) CountNames(*child, heard);
+  }
+}
+
+// Each control of each window, on each of its tabs, answers to a name of its own; as the tabs
+// change, a screen reader is told of the tab that comes to the front, and Qt warns of nothing.
+TEST_F(Accessibility, EveryControlOfEveryScreenHasANameOfItsOwnOnEveryTab) {
+  AddSampleCompany(3);
+  AccessibilityWarnings warnings;
+  for (const QVCO2::ExportedScreen& screen : QVCO2::ExportedScreens()) {
+    SCOPED_TRACE(screen.name);
+    ASSERT_TRUE(LaunchOnTop(screen.name)) << Title();
+    QWidget* window = Active();
+    int tabs = 1;
+    for (const QTabBar* bar : window->findChildren<QTabBar*>()) tabs = std::max(tabs, bar->count());
+    for (int tab = 0; tab < tabs; ++tab) {
+      std::map<std::string, int> heard;
+      CountNames(*QAccessible::queryAccessibleInterface(window), heard);
+      for (const auto& [name, count] : heard) {
+        EXPECT_EQ(count, 1) << "\"" << name << "\" on tab " << tab;
+      }
+      for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        EXPECT_EQ(
+            ToldOfTabInFront(bar), WithoutMarks(bar->tabText(bar->currentIndex()).toStdString()));
+      }
+      Hit(Qt::Key_Tab, Qt::ControlModifier);
+    }
+    while (!ended && Active() != nullptr) Hit(Qt::Key_Escape);
+    EXPECT_THAT(std::exchange(warnings.kept, {}), IsEmpty());
   }
 }
 

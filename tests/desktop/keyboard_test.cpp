@@ -2,11 +2,16 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 
 #include "desktop/desktop_fixture.h"
 #include "siblings/kd80/catalogs.h"
 #include "siblings/kd80/classes.h"
+#include "siblings/kd80/globals.h"
+#include "siblings/kd80/security.h"
 
 namespace nomina {
 namespace {
@@ -88,6 +93,41 @@ TEST_F(Keyboard, TheListGrowsWithItsWindowAndTakesTheMouse) {
   EXPECT_EQ(Rows().at(2), "12|x");
 }
 
+// The thumb let go of halfway down shows the rows halfway down, and is from then on as long as a
+// page and where the page is; a click beside it still moves a page.
+TEST_F(Keyboard, TheThumbDraggedHalfwayShowsTheRowsHalfwayDown) {
+  for (int code = 10; code < 100; ++code) Add({TMT::COD_MOTIVO}, {{code}});
+  Launch("CO2:BRWTMT");
+  auto* bar = Find("?Browse:1")->findChild<QScrollBar*>();
+  QStyleOptionSlider thumb;
+  thumb.initFrom(bar);
+  thumb.orientation = Qt::Vertical;
+  thumb.minimum = bar->minimum();
+  thumb.maximum = bar->maximum();
+  thumb.sliderPosition = bar->sliderPosition();
+  thumb.pageStep = bar->pageStep();
+  const QRect place =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &thumb, QStyle::SC_ScrollBarSlider, bar);
+  const QRect groove =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &thumb, QStyle::SC_ScrollBarGroove, bar);
+  const QPoint halfway{place.center().x(),
+                       groove.top() + (groove.height() - place.height()) / 2 + place.height() / 2};
+  QTest::mousePress(bar, Qt::LeftButton, {}, place.center());
+  QTest::mouseMove(bar, halfway);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, halfway);
+
+  const auto rows = static_cast<int>(Rows().size());
+  const int first = std::stoi(Rows().front());
+  EXPECT_NEAR(first, 10 + (90 - rows) / 2, 2);
+  EXPECT_EQ(bar->maximum(), 90 - rows);
+  EXPECT_EQ(bar->pageStep(), rows);
+  EXPECT_EQ(bar->value(), first - 10);
+
+  QTest::mouseClick(bar, Qt::LeftButton, {}, {halfway.x(), groove.bottom() - 1});
+  EXPECT_EQ(std::stoi(Rows().front()), std::min(first + rows, 100 - rows));
+  EXPECT_EQ(bar->value(), std::stoi(Rows().front()) - 10);
+}
+
 TEST_F(Keyboard, SpareWidthGoesToTheLongestTextUntilTheUserSetsAColumn) {
   Launch("CO2:BRWAGR_EMP");
   const auto* table = Find("?List:2")->findChild<QTableView*>();
@@ -132,6 +172,27 @@ TEST_F(Keyboard, TheDatePickerReplacesABadDateAndTakesATypedYear) {
   Hit(Qt::Key_Return);
   EXPECT_EQ(Title(), "Registro del Calendario Contable");
   EXPECT_THAT(date->text().toStdString(), testing::EndsWith(".1998"));
+}
+
+// Control security disables one date's calendar: its tip offers no key, and the key opens nothing.
+TEST_F(Keyboard, ADisabledButtonBesideAnEntryOffersNoKey) {
+  Add(SPR::Record.fields(), {{KRW::APLICACION, "Co2:FrmCPC", "1"}});
+  Add(SCC::Record.fields(), {{KRW::APLICACION, "Co2:FrmCPC", "?Button4", KRW::GRUPO, "1", "D"}});
+  Launch("CO2:FRMCPC");
+  const struct {
+    const char* entry;
+    const char* button;
+    bool pressed;
+  } kCases[] = {{"?CPC:FECHAINI", "?Button4", false}, {"?CPC:FECHAFIN", "?Button5", true}};
+  for (const auto& [entry, button, pressed] : kCases) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(Find(button)->isEnabled(), pressed);
+    EXPECT_EQ(Find(button)->toolTip().endsWith(" (F4)"), pressed);
+    QTest::mouseClick(Find(entry), Qt::LeftButton);
+    Hit(Qt::Key_F4);
+    EXPECT_EQ(Title(), pressed ? "Calendario" : "Registro del Calendario Contable");
+    if (pressed) Hit(Qt::Key_Escape);
+  }
 }
 
 TEST_F(Keyboard, APasteLosesWhatGoesBeyondItsEntryAndTheUserIsTold) {

@@ -66,6 +66,35 @@ TEST_F(SortAndQuery, AHeadingSortsUpDownAndNotAtAllUntilTheTabChanges) {
   EXPECT_THAT(user.Codes(), ElementsAre("4", "1", "3", "2"));
 }
 
+// The rows stay in view in the order that they were, and the next key moves in that order.
+TEST_F(SortAndQuery, AnOrderThatCantBeReadLeavesTheListAsItWas) {
+  const struct {
+    Event asks;
+    int column;
+    Texts sorted;
+  } kCases[] = {
+      {{.kind = Event::Kind::HeaderClicked, .column = kName}, kName, {"2", "3", "1", "4"}},
+      {{.kind = Event::Kind::Key, .key = KeyCode::F6}, 0, {"1", "2", "3", "4"}},
+  };
+  for (auto [asks, column, sorted] : kCases) {
+    SCOPED_TRACE(column);
+    OpenLookup(CO2::SLCEMP);
+    asks.control = user.window()["?Browse:1"].id;
+    FailWhenSqlHas("FROM EMP");
+    user.Send(asks);
+    EXPECT_THAT(user.Dismiss(), Not(IsEmpty()));
+    EXPECT_THAT(user.Codes(), ElementsAre("1", "2", "3", "4"));
+    EXPECT_EQ(MarkOf(column), SortMark::None);
+    StopFailing();
+    user.Hit(KeyCode::Down);
+    EXPECT_EQ(user.Highlighted(), "2");
+    user.Send(asks);
+    EXPECT_EQ(user.Codes(), sorted);
+    EXPECT_EQ(MarkOf(column), SortMark::Ascending) << "as if asked the first time";
+    user.Press("?Close");
+  }
+}
+
 TEST_F(SortAndQuery, ShiftAndAClickOnTheFirstRowReplacesTheTabsOrder) {
   OpenLookup(CO2::SLCA_EMP);
   ShiftClick(1, kHired);

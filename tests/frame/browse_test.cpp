@@ -66,6 +66,47 @@ TEST_F(Browses, KeysAndWheelMoveOnePageOverTheTable) {
   EXPECT_EQ(Page(), "11..59:13");
 }
 
+// A jump counts the rows, so the page says from then on where it stands among them.
+TEST_F(Browses, AThumbLetGoOfShowsTheRowsThatFarDown) {
+  user.Open(CO2::BRWTMT);
+  const ListPage& page = user.window()["?Browse:1"].page;
+  const auto jump = [&](int way) { user.Send({.kind = Event::Kind::Jumped, .number = way}); };
+  EXPECT_EQ(page.row_count, -1) << "No count comes before the first page";
+  using enum KeyCode;
+  const struct {
+    std::function<void()> step;
+    const char* shown;
+    int above;
+  } kSteps[] = {
+      {[&] { jump(kWholeWay / 2); }, "29..40:29", 19},
+      {[&] { user.Hit(PageDown); }, "41..52:41", 31},
+      {[&] { user.Hit(Up); }, "40..51:40", 30},
+      {[&] { user.Send({.kind = Event::Kind::Scrolled, .number = -3}); }, "37..48:40", 27},
+      {[&] { user.Hit(End); }, "48..59:59", 38},
+      {[&] { user.Hit(Home); }, "10..21:10", 0},
+      {[&] { jump(kWholeWay); }, "48..59:59", 38},
+      {[&] { jump(kWholeWay / 4); }, "20..31:20", 10},
+      {[&] { jump(kWholeWay / 4 * 3); }, "39..50:39", 29},
+      {[&] { jump(0); }, "10..21:10", 0},
+  };
+  for (const auto& [step, shown, above] : kSteps) {
+    step();
+    EXPECT_EQ(Page(), shown);
+    EXPECT_EQ(page.rows_above, above) << shown;
+    EXPECT_EQ(page.row_count, 50) << shown;
+  }
+  user.Keys("3");
+  EXPECT_EQ(page.row_count, -1) << "Located, the page stands where no count says";
+
+  // Only the rows that the user may see are counted.
+  for (int i = 0; i < 40; ++i) Add({MND::MONEDA}, {{"C" + std::to_string(10 + i)}});
+  RestrictSelfService("MND", "MONEDA < 'C30'");
+  user.Open(Currencies);
+  jump(kWholeWay / 2);
+  EXPECT_EQ(user.Highlighted(), "C14");
+  EXPECT_EQ(user.window()["?Browse:1"].page.row_count, 20);
+}
+
 TEST_F(Browses, TypingLocates) {
   user.Open(CO2::BRWTMT);
   user.Keys("3");

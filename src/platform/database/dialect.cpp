@@ -8,6 +8,10 @@ Sql Dialect::SelectFirst(std::size_t count, const Sql& rest) const {
   return "SELECT " + rest + (" LIMIT " + std::to_string(count));
 }
 
+Sql Dialect::SelectAt(std::size_t above, const Sql& rest) const {
+  return "SELECT " + rest + (" LIMIT 1 OFFSET " + std::to_string(above));
+}
+
 Sql Dialect::InsertNumbered(const Sql& into, const Sql& values, const Field& identity) const {
   return into + values + (" RETURNING " + identity.name());
 }

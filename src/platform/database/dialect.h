@@ -30,6 +30,8 @@ class Dialect {
 
   // The first `count` rows of "SELECT `rest`".
   virtual Sql SelectFirst(std::size_t count, const Sql& rest) const;
+  // The row of "SELECT `rest`", which is ordered, that has `above` rows before it.
+  virtual Sql SelectAt(std::size_t above, const Sql& rest) const;
   // Reads whole rows and keeps other users from changing them until the transaction ends.
   virtual Sql SelectLocked(const Table& table, const Sql& condition) const = 0;
   // An insert whose one result is the number that the database gave to `identity`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -180,33 +181,73 @@ Reading View::ReadUnfiltered(Direction direction, const Seek& from, std::size_t 
 
 Reading View::Select(Direction direction, const Sql& seek, std::size_t first_ordered,
                      std::size_t count) const {
-  Database& database = Database::Current();
-  const Dialect& dialect = database.dialect();
+  const Dialect& dialect = Database::Current().dialect();
   const auto select = [&](const Sql& conditions, std::size_t most) {
-    Sql where;
-    for (const Limit& limit : range_) where.And(dialect.Compare(limit.field, "=", limit.value));
-    where.And(seek).And(conditions);
-    if (!query_.empty()) where.And("(" + query_ + ")");
-
-    Sql rest = table_->ColumnList() + " FROM " + table_->name();
-    if (!where.empty()) rest += " WHERE " + where;
-    for (std::size_t i = first_ordered; i < order_.size(); ++i) {
-      const Field& field = order_[i].field;
-      rest.text.append(i == first_ordered ? " ORDER BY " : ", ")
-          .append(Comparable(field))
-          .append(Ascends(order_[i], direction) ? "" : " DESC");
-    }
-    return dialect.SelectFirst(most, rest);
+    return dialect.SelectFirst(
+        most, table_->ColumnList() + From(seek, conditions) + OrderBy(direction, first_ordered));
   };
+  std::optional rows = Run(select(conditions_, count), select({}, 1));
+  return rows ? Reading{std::move(*rows)} : Reading{.refused = true};
+}
 
+std::size_t View::Count() const {
+  if (refused_) return 0;
+  const auto count = [&](const Sql& conditions) {
+    return "SELECT COUNT(*)" + From({}, conditions);
+  };
+  const std::optional rows = Run(count(conditions_), count({}));
+  refused_ = !rows;
+  return rows ? static_cast<std::size_t>(rows->front().front().number()) : 0;
+}
+
+Row View::RowAt(std::size_t above, std::size_t count) const {
+  if (refused_) return {};
+  const Dialect& dialect = Database::Current().dialect();
+  // The rows passed over cost a step of the index each, and on a server a read of the row too.
+  const bool from_end = above >= count / 2 && above < count;
+  const auto select = [&](const Sql& conditions) {
+    const Sql rest = table_->ColumnList() + From({}, conditions) +
+                     OrderBy(from_end ? Direction::Backward : Direction::Forward, 0);
+    // A range that holds the whole identifying key leaves no order, and one row at most.
+    if (order_.empty()) return dialect.SelectFirst(1, rest);
+    return dialect.SelectAt(from_end ? count - 1 - above : above, rest);
+  };
+  std::optional rows = Run(select(conditions_), select({}));
+  refused_ = !rows;
+  return rows && !rows->empty() ? std::move(rows->front()) : Row{};
+}
+
+Sql View::From(const Sql& seek, const Sql& conditions) const {
+  const Dialect& dialect = Database::Current().dialect();
+  Sql where;
+  for (const Limit& limit : range_) where.And(dialect.Compare(limit.field, "=", limit.value));
+  where.And(seek).And(conditions);
+  if (!query_.empty()) where.And("(" + query_ + ")");
+  Sql from = " FROM " + table_->name();
+  if (!where.empty()) from += " WHERE " + where;
+  return from;
+}
+
+std::string View::OrderBy(Direction direction, std::size_t first_ordered) const {
+  std::string order;
+  for (std::size_t i = first_ordered; i < order_.size(); ++i) {
+    order.append(i == first_ordered ? " ORDER BY " : ", ")
+        .append(Comparable(order_[i].field))
+        .append(Ascends(order_[i], direction) ? "" : " DESC");
+  }
+  return order;
+}
+
+std::optional<std::vector<Row>> View::Run(const Sql& statement, const Sql& unconditioned) const {
+  Database& database = Database::Current();
   try {
-    return {database.Execute(select(conditions_, count))};
+    return database.Execute(statement);
   } catch (const DataError& error) {
     // A condition that converts a column may fail on some rows only, which the check never met.
-    // It is to blame when the read goes through without it.
+    // It is to blame when the statement goes through without it.
     if (error.kind() != DataError::Kind::BadData || conditions_.empty()) throw;
-    database.Execute(select({}, 1));
-    return {.refused = true};
+    database.Execute(unconditioned);
+    return std::nullopt;
   }
 }
 

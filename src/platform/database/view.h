@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,11 @@ class View {
   Reading Read(Direction direction, Seek from, std::size_t count) const;
   // Where a row that was read stands.
   Row PositionOf(const Row& row) const;
+  // How many rows it holds, counted, and the row that has `above` of those `count` before it,
+  // read from the nearer end, none past the last: a pass over an index each, for a jump to a place
+  // far into the rows.
+  std::size_t Count() const;
+  Row RowAt(std::size_t above, std::size_t count) const;
 
  private:
   void Arrange();
@@ -82,6 +88,12 @@ class View {
   Reading ReadUnfiltered(Direction direction, const Seek& from, std::size_t count) const;
   Reading Select(Direction direction, const Sql& seek, std::size_t first_ordered,
                  std::size_t count) const;
+  // " FROM … WHERE …", the seek and these conditions with the range and the query.
+  Sql From(const Sql& seek, const Sql& conditions) const;
+  std::string OrderBy(Direction direction, std::size_t first_ordered) const;
+  // The rows of the statement, or none when the view's conditions are refused; `unconditioned` is
+  // the same without them, which tells whether they are to blame.
+  std::optional<std::vector<Row>> Run(const Sql& statement, const Sql& unconditioned) const;
 
   const Table* table_;
   std::vector<SortField> wanted_order_;

@@ -1,6 +1,7 @@
 #include "platform/managers/browse_class.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -156,6 +157,26 @@ void BrowseClass::Restart() {
   ShowFirst();
 }
 
+// The rows are the same in any order, so a read that fails in the new one leaves in view those
+// that were, in the order that they show, rather than a list that looks empty until the next key.
+void BrowseClass::Sort(const Event& event) {
+  const SortHeader chosen = sort_header_;
+  const std::vector<std::vector<std::string>> shown = page_.rows;
+  sort_header_.TakeEvent(event);
+  try {
+    ApplyOrder();
+    ShowFirst();
+  } catch (const DataError&) {
+    // Where the new page was shown, only a list that follows this one failed, and the new order
+    // stands.
+    if (page_.rows == shown) {
+      sort_header_ = chosen;
+      ApplyOrder();
+    }
+    throw;
+  }
+}
+
 // ---- The page
 
 std::vector<std::string> BrowseClass::Cells(const Row& row) const {
@@ -196,7 +217,17 @@ void BrowseClass::ShowPage(std::vector<Row> rows, int highlight, bool more_above
   page_.rows = std::move(cells);
   page_.more_above = more_above;
   page_.more_below = more_below;
+  // A page put anywhere else stands no one knows where, until the rows are counted again.
+  page_.rows_above = -1;
+  page_.row_count = -1;
   Highlight(highlight);
+}
+
+void BrowseClass::Place(int above, int count) {
+  page_.rows_above = !page_.more_above ? 0 : !page_.more_below ? count - size() : above;
+  page_.rows_above = std::max(page_.rows_above, 0);
+  const int least = page_.rows_above + size() + (page_.more_below ? 1 : 0);
+  page_.row_count = page_.more_below ? std::max(count, least) : least;
 }
 
 void BrowseClass::ShowAt(const Row& place, int above) {
@@ -218,14 +249,35 @@ void BrowseClass::ShowAt(const Row& place, int above) {
   ShowPage(std::move(rows), highlight, more_above, more_below);
 }
 
-void BrowseClass::ShowFirst() { ShowAt({}, 0); }
+// Either end keeps the count that a jump made.
+void BrowseClass::ShowFirst() {
+  const int count = page_.row_count;
+  ShowAt({}, 0);
+  if (count >= 0) Place(0, count);
+}
 
 void BrowseClass::ShowLast() {
   if (orphaned()) return;
+  const int count = page_.row_count;
   std::vector<Row> rows = view_.Read(Direction::Backward, {}, OneMoreThan(capacity_)).rows;
   const bool more_above = CutTo(rows, capacity_);
   std::ranges::reverse(rows);
   ShowPage(std::move(rows), capacity_, more_above, false);
+  if (count >= 0) Place(count, count);
+}
+
+// The page is read by key as any other, from the row that a count and one read by its place among
+// the rows find: reading the rows on the way there would cost as many reads as they are.
+void BrowseClass::ShowNear(double fraction) {
+  if (orphaned()) return;
+  const auto count = static_cast<int>(view_.Count());
+  const auto above =
+      static_cast<int>(std::lround(fraction * static_cast<double>(std::max(count - capacity_, 0))));
+  const Row row = view_.RowAt(static_cast<std::size_t>(above), static_cast<std::size_t>(count));
+  // Rows that others deleted since the count, or a condition refused.
+  if (row.empty()) return ShowLast();
+  ShowAt(view_.PositionOf(row), 0);
+  if (!empty()) Place(above, count);
 }
 
 void BrowseClass::Refill() {
@@ -268,6 +320,7 @@ int BrowseClass::Scroll(int rows) {
   shift(page_.rows, cells);
   (down ? page_.more_below : page_.more_above) = more;
   if (surplus > 0) (down ? page_.more_above : page_.more_below) = true;
+  if (page_.row_count >= 0) Place(page_.rows_above + moved, page_.row_count);
   return moved;
 }
 

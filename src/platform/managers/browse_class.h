@@ -52,6 +52,7 @@ class BrowseClass : public PagedList {
   int Scroll(int rows) override;
   void ShowFirst() override;
   void ShowLast() override;
+  void ShowNear(double fraction) override;
   void Refill() override;
   void TakeNewSelection() override;
 
@@ -63,11 +64,14 @@ class BrowseClass : public PagedList {
   void ApplyOrder();
   void Follow();
   void Restart();
+  void Sort(const Event& event);
 
   std::vector<std::string> Cells(const Row& row) const;
   // Highlights the first row at or after the place, with `above` rows over it where there are any.
   void ShowAt(const Row& place, int above);
   void ShowPage(std::vector<Row> rows, int highlight, bool more_above, bool more_below);
+  // Says where the page stands among the rows, from a count of them.
+  void Place(int above, int count);
   void PrimeRange() const;
 
   bool TakeLocatorEvent(const Event& event, Control& entry);

@@ -11,8 +11,8 @@ bool BrowseClass::TakeEvent(const Event& event) {
   if (event.control != control_.id) return false;
 
   // The user has turned to the rows in view: what was typed must not take the page away from them.
-  const bool by_mouse =
-      event.kind == Event::Kind::RowClicked || event.kind == Event::Kind::Scrolled;
+  const bool by_mouse = event.kind == Event::Kind::RowClicked ||
+                        event.kind == Event::Kind::Scrolled || event.kind == Event::Kind::Jumped;
   if (entry != nullptr && by_mouse) entry->edited = false;
   return TakeListEvent(event) || PagedList::TakeEvent(event);
 }
@@ -51,9 +51,7 @@ bool BrowseClass::TakeListEvent(const Event& event) {
       TakeLocatorEvent({.kind = Event::Kind::Edited, .text = event.text}, *entry);
     }
   } else if (declaration_.sortable && SortHeader::Concerns(event)) {
-    if (!TakeFocus()) return true;
-    sort_header_.TakeEvent(event);
-    Restart();
+    if (TakeFocus()) Sort(event);
   } else if (event.Is(KeyCode::Insert)) {
     PressUpdateButton(InsertRecord);
   } else if (event.Is(KeyCode::Delete)) {

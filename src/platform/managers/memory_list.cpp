@@ -1,6 +1,7 @@
 #include "platform/managers/memory_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nomina {
 
@@ -34,6 +35,14 @@ int MemoryList::Scroll(int rows) {
   return first_ - before;
 }
 
+void MemoryList::ShowNear(double fraction) {
+  const auto beyond_page = static_cast<double>(std::ssize(rows_) - capacity_);
+  const int row = static_cast<int>(std::lround(fraction * beyond_page));
+  ShowFrom(row);
+  page_.highlight = std::clamp(row - first_, 0, size() - 1);
+  TakeNewSelection();
+}
+
 void MemoryList::Refill() { Reveal(static_cast<int>(highlighted().value_or(0))); }
 
 void MemoryList::TakeNewSelection() {
@@ -58,6 +67,8 @@ void MemoryList::ShowFrom(int first) {
   }
   page_.more_above = first_ > 0;
   page_.more_below = first_ + size() < count;
+  page_.rows_above = first_;
+  page_.row_count = count;
 }
 
 Item PlainList(const std::string& name, const std::vector<Column>& columns,

@@ -27,6 +27,7 @@ class MemoryList : public PagedList {
   int Scroll(int rows) override;
   void ShowFirst() override { MoveTo(0); }
   void ShowLast() override { MoveTo(rows_.size()); }
+  void ShowNear(double fraction) override;
   void Refill() override;
   void TakeNewSelection() override;
   void ShowFrom(int first);

@@ -40,6 +40,16 @@ bool PagedList::TakeEvent(const Event& event) {
         Highlight(page_.highlight - scrolled);
       }
       return true;
+    case Event::Kind::Jumped:
+      if (empty()) return true;
+      if (event.number <= 0) {
+        ShowFirst();
+      } else if (event.number >= kWholeWay) {
+        ShowLast();
+      } else {
+        ShowNear(static_cast<double>(event.number) / kWholeWay);
+      }
+      return true;
     case Event::Kind::Resized:
       capacity_ = std::max(event.number, 1);
       Refill();

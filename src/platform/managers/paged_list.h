@@ -33,6 +33,8 @@ class PagedList : public Component {
   virtual int Scroll(int rows) = 0;
   virtual void ShowFirst() = 0;
   virtual void ShowLast() = 0;
+  // Shows, from its first row, the page that lies about that fraction of the way down the rows.
+  virtual void ShowNear(double fraction) = 0;
   // Fills the page again for a new capacity, keeping the highlighted row.
   virtual void Refill() = 0;
   // The highlight stands on another row, or on none.

@@ -43,7 +43,7 @@ void SortHeader::TakeTab(std::size_t tab) {
 }
 
 std::optional<Field> SortHeader::FieldOf(std::size_t column) const {
-  const Column& shown = columns_.at(column);
+  const Column& shown = columns_->at(column);
   return shown.sorted_by ? shown.sorted_by : shown.value.field();
 }
 
@@ -65,7 +65,7 @@ void SortHeader::Click(std::size_t column, bool adds) {
 
 // Beyond either end lies the tab's own order.
 void SortHeader::Step(int step) {
-  const int count = static_cast<int>(columns_.size());
+  const int count = static_cast<int>(columns_->size());
   const int from = clicked_.empty() ? count : static_cast<int>(clicked_.front().column);
   const int next = (from + step + count + 1) % (count + 1);
   clicked_.clear();
@@ -73,9 +73,9 @@ void SortHeader::Step(int step) {
 }
 
 void SortHeader::Mark() {
-  for (ListColumn& column : page_.columns) column.mark = SortMark::None;
+  for (ListColumn& column : page_->columns) column.mark = SortMark::None;
   for (const auto [column, descending] : InForce()) {
-    page_.columns[column].mark = descending ? SortMark::Descending : SortMark::Ascending;
+    page_->columns[column].mark = descending ? SortMark::Descending : SortMark::Ascending;
   }
 }
 
@@ -97,11 +97,11 @@ void SortHeader::SetLocatorFromSort(WindowManager& window, const Item& declared,
   picture = declared.behaviour.picture;
   if (SameText(ControlName{leading}.text, entry.name)) return;
 
-  for (std::size_t i = 0; i < columns_.size(); ++i) {
+  for (std::size_t i = 0; i < columns_->size(); ++i) {
     if (const std::optional field = FieldOf(i); !field || !field->Is(leading)) continue;
-    entry.prompt = PromptFor(columns_[i].heading);
+    entry.prompt = PromptFor((*columns_)[i].heading);
     entry.status.clear();
-    picture = columns_[i].picture;
+    picture = (*columns_)[i].picture;
   }
 }
 

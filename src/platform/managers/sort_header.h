@@ -17,7 +17,8 @@ namespace nomina {
 // closes.
 class SortHeader {
  public:
-  SortHeader(const std::vector<Column>& columns, ListPage& page) : columns_{columns}, page_{page} {}
+  SortHeader(const std::vector<Column>& columns, ListPage& page)
+      : columns_{&columns}, page_{&page} {}
 
   // Whether the list's event asks for another order.
   static bool Concerns(const Event& event);
@@ -41,8 +42,9 @@ class SortHeader {
   void Step(int step);
   void Mark();
 
-  const std::vector<Column>& columns_;
-  ListPage& page_;
+  // Pointers, so that a list can put back the order that it had.
+  const std::vector<Column>* columns_;
+  ListPage* page_;
   std::size_t tab_ = 0;
   std::vector<Choice> clicked_;
   std::map<std::size_t, Choice> replaced_;  // By tab.

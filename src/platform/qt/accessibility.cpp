@@ -121,8 +121,10 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   int index_;
 };
 
-// Qt's own tab bar offers every tab, even one that the window hides, as showing. This one offers
-// only the tabs that can be brought to the front.
+// Qt's own tab bar offers every tab, even one that the window hides, as showing. This one offers a
+// hidden tab as invisible, which no press brings to the front. Its tabs are numbered as the bar's
+// are, even past a hidden one, since that is how the bar's own events name the tab that they tell
+// of.
 class TabBarAccessible : public QAccessibleWidget {
  public:
   explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget{bar, QAccessible::PageTabList} {}
@@ -132,24 +134,15 @@ class TabBarAccessible : public QAccessibleWidget {
   TabBarAccessible(const TabBarAccessible&) = delete;
   TabBarAccessible& operator=(const TabBarAccessible&) = delete;
 
-  int childCount() const override {
-    int count = 0;
-    for (int i = 0; i < bar().count(); ++i) count += bar().isTabVisible(i) ? 1 : 0;
-    return count;
-  }
+  int childCount() const override { return bar().count(); }
 
   QAccessibleInterface* child(int index) const override {
-    for (int i = 0; i < bar().count(); ++i) {
-      if (bar().isTabVisible(i) && index-- == 0) return TabAt(i);
-    }
-    return nullptr;
+    return index >= 0 && index < bar().count() ? TabAt(index) : nullptr;
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int i = 0, shown = 0; i < bar().count(); ++i) {
-      if (!bar().isTabVisible(i)) continue;
-      if (TabAt(i) == child) return shown;
-      ++shown;
+    for (int i = 0; i < bar().count(); ++i) {
+      if (TabAt(i) == child) return i;
     }
     return -1;
   }

@@ -61,6 +61,15 @@ class SheetView : public ControlView {
   QWidget* widget() const override { return tabs_; }
   void TakeFocus(const Control&) override { tabs_->tabBar()->setFocus(Qt::TabFocusReason); }
 
+  // The bar is what takes the focus, so it bears the name. Where that is just the tab in front,
+  // the bar finds it itself, and says the new one as soon as the user chooses it.
+  void Name(const QString& name) override {
+    QTabBar& bar = *tabs_->tabBar();
+    const bool as_tab = Qs(WithoutMarks(bar.tabText(bar.currentIndex()).toStdString())) == name;
+    const QString own = as_tab ? QString{} : name;
+    if (bar.accessibleName() != own) bar.setAccessibleName(own);
+  }
+
   void Show(const Control& sheet, const Window&) override {
     const QSignalBlocker not_the_user{tabs_};
     for (int i = 0; i < tabs_->count(); ++i) {

@@ -10,6 +10,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -21,7 +23,7 @@ namespace nomina {
 namespace {
 
 constexpr int kWidestList = 1200;
-// The number of rows is never counted, so the thumb only tells the top, the bottom and between.
+// Until a jump counts the rows, the thumb only tells the top, the bottom and between.
 constexpr int kScrollRange = 100;
 
 class PageModel : public QAbstractTableModel {
@@ -304,6 +306,9 @@ class ListView : public ControlView {
       if (!offers_.empty()) menu_->popup(table_->viewport()->mapToGlobal(place));
     });
     QObject::connect(bar_, &QScrollBar::actionTriggered, [this](int action) { Scroll(action); });
+    // Dragged, the thumb goes where the user takes it, and the rows follow when it is let go.
+    QObject::connect(bar_, &QScrollBar::sliderReleased, [this] { Jump(); });
+    // Back where the page is, should the screen have moved none.
     QObject::connect(
         bar_, &QScrollBar::sliderReleased, widget_, [this] { PlaceThumb(); }, Qt::QueuedConnection);
   }
@@ -311,23 +316,42 @@ class ListView : public ControlView {
   void Scroll(int action) {
     const auto by = [&](int rows) { send_({.kind = Event::Kind::Scrolled, .number = rows}); };
     const auto to = [&](KeyCode end) { send_({.kind = Event::Kind::Key, .key = end}); };
-    const int thumb = bar_->sliderPosition();
+    const int moved = bar_->sliderPosition() - bar_->value();
     switch (action) {
       case QScrollBar::SliderSingleStepAdd: return by(1);
       case QScrollBar::SliderSingleStepSub: return by(-1);
       case QScrollBar::SliderPageStepAdd: return by(capacity_);
       case QScrollBar::SliderPageStepSub: return by(-capacity_);
-      default:
-        if (thumb == 0) return to(KeyCode::Home);
-        if (thumb == kScrollRange) return to(KeyCode::End);
-        if (thumb != bar_->value()) by(thumb - bar_->value());
+      case QScrollBar::SliderToMinimum: return to(KeyCode::Home);
+      case QScrollBar::SliderToMaximum: return to(KeyCode::End);
+      case QScrollBar::SliderMove:
+        if (bar_->isSliderDown() || moved == 0) return;
+        // The wheel over the bar steps as over the rows; a place chosen further off is a jump.
+        if (std::abs(moved) <= capacity_) return by(moved);
+        return Jump();
+      default: return;
     }
   }
 
+  void Jump() {
+    if (bar_->maximum() == 0) return;
+    const auto way = static_cast<double>(bar_->sliderPosition()) / bar_->maximum();
+    send_({.kind = Event::Kind::Jumped, .number = static_cast<int>(std::lround(way * kWholeWay))});
+  }
+
+  // Once the rows are counted, the thumb is as long as the page and stands where the page does.
   void PlaceThumb() {
     if (bar_->isSliderDown()) return;
     const ListPage& page = model_->page();
-    bar_->setMaximum(page.more_above || page.more_below ? kScrollRange : 0);
+    const int rows = static_cast<int>(page.rows.size());
+    if (page.row_count >= 0) {
+      bar_->setRange(0, std::max(page.row_count - rows, 0));
+      bar_->setPageStep(std::max(rows, 1));
+      bar_->setValue(page.rows_above);
+      return;
+    }
+    bar_->setRange(0, page.more_above || page.more_below ? kScrollRange : 0);
+    bar_->setPageStep(kScrollRange / 10);
     bar_->setValue(!page.more_above ? 0 : page.more_below ? kScrollRange / 2 : kScrollRange);
   }
 

@@ -121,11 +121,13 @@ void WindowView::ShowControl(const Control& control, const Window& window,
   part.view->Name(Qs(spoken));
   part.view->Show(control, window);
   SetShown(widget, visible, !Collapses(control));
-  widget.setEnabled(Window::Enabled(control) && (control.is_typed() || !control.read_only));
+  const bool enabled = Window::Enabled(control) && (control.is_typed() || !control.read_only);
+  widget.setEnabled(enabled);
 
   // The tip is also what assistive technology describes it by, and some follow what it holds. The
-  // button beside an entry is no stop of Tab, so its tip tells the key that presses it.
-  const QString tip = Qs(control.is_companion() ? control.tip + " (F4)" : control.tip);
+  // button beside an entry is no stop of Tab, so its tip tells the key that presses it, while
+  // there is one: F4 presses no disabled button.
+  const QString tip = Qs(control.is_companion() && enabled ? control.tip + " (F4)" : control.tip);
   if (widget.toolTip() != tip) widget.setToolTip(tip);
 }
 

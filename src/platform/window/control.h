@@ -71,6 +71,9 @@ struct ListPage {
   int highlight = -1;
   bool more_above = false;
   bool more_below = false;
+  // Where the page stands among all the rows, while that is known; -1 while they are not counted.
+  int rows_above = -1;
+  int row_count = -1;
   bool sortable = false;
   std::vector<int> menu;  // The buttons that its context menu offers.
 };

@@ -31,6 +31,9 @@ enum class KeyCode {
   AltF12 = 1147,
 };
 
+// The whole way down a list, for a jump of its scroll bar.
+inline constexpr int kWholeWay = 1'000'000;
+
 // One thing that the user did.
 struct Event {
   enum class Kind {
@@ -48,6 +51,7 @@ struct Event {
     RowDoubleClicked,
     HeaderClicked,
     Scrolled,  // By `number` rows.
+    Jumped,    // To `number` parts in kWholeWay of the way down the rows.
     Resized,   // The list has room for `number` rows.
 
     Close,

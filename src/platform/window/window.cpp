@@ -46,13 +46,17 @@ bool TakesFocus(const Control& control) {
   }
 }
 
-// Its name before it is told apart from the others.
+// Its name before it is told apart from the others. A row of tabs is called by the tab in front.
 std::string OwnName(const Control& control, const std::string& title) {
   if (!control.accessible_name.empty()) return control.accessible_name;
   if (control.is_companion()) return control.tip;
   switch (control.kind) {
     case ControlKind::List: return !control.status.empty() ? control.status : title;
     case ControlKind::Button: return WithoutMarks(control.text);
+    case ControlKind::Sheet:
+      return control.choice < 0
+                 ? std::string{}
+                 : WithoutMarks(control.children[static_cast<std::size_t>(control.choice)].text);
     default: return control.prompt;
   }
 }
@@ -72,7 +76,7 @@ std::string Heard(std::string_view name) {
 
 bool IsNamed(const Control& control) {
   return control.is_input() || control.kind == ControlKind::Button ||
-         control.kind == ControlKind::List;
+         control.kind == ControlKind::List || control.kind == ControlKind::Sheet;
 }
 
 void ListsIn(const Control& control, std::vector<const Control*>& lists) {
@@ -81,10 +85,12 @@ void ListsIn(const Control& control, std::vector<const Control*>& lists) {
 }
 
 // What tells a control apart from another of its name: for the button beside an entry, the entry;
-// for anything else, the one list that stands with it, which its buttons and locator act on, or
-// else the group or tab that it is in.
+// for a row of tabs, that it is one, since the tab in front names what its page holds too; for
+// anything else, the one list that stands with it, which its buttons and locator act on, or else
+// the group or tab that it is in.
 std::string Context(const Control& control, const std::vector<std::string>& names) {
   if (control.is_companion()) return names[static_cast<std::size_t>(control.parent->id)];
+  if (control.kind == ControlKind::Sheet) return "pestañas";
   if (control.kind != ControlKind::List) {
     for (const Control* around = control.parent; around != nullptr; around = around->parent) {
       std::vector<const Control*> lists;
@@ -193,9 +199,9 @@ std::vector<std::string> Window::SpokenNames() const {
   for (const Control* control : controls_) {
     std::string& name = names[static_cast<std::size_t>(control->id)];
     if (!IsNamed(*control) || Heard(name).empty() || heard[Heard(name)] < 2) continue;
-    if (const std::string context = Context(*control, names); !Heard(context).empty()) {
-      name = Joined(name, context);
-    }
+    // A context that says only what the name says tells nothing apart.
+    const std::string context = Context(*control, names);
+    if (!Heard(context).empty() && Heard(context) != Heard(name)) name = Joined(name, context);
   }
   return names;
 }

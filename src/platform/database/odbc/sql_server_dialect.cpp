@@ -218,6 +218,10 @@ Sql SqlServerDialect::SelectFirst(std::size_t count, const Sql& rest) const {
   return ("SELECT TOP (" + std::to_string(count) + ") ") + rest;
 }
 
+Sql SqlServerDialect::SelectAt(std::size_t above, const Sql& rest) const {
+  return "SELECT " + rest + (" OFFSET " + std::to_string(above) + " ROWS FETCH NEXT 1 ROWS ONLY");
+}
+
 Sql SqlServerDialect::SelectLocked(const Table& table, const Sql& condition) const {
   return ("SELECT " + table.ColumnList() + " FROM " + table.name()) +
          (" WITH (UPDLOCK, ROWLOCK) WHERE " + condition);

@@ -13,6 +13,7 @@ class SqlServerDialect final : public ServerDialect {
   std::string Placeholder(const Field& field) const override;
 
   Sql SelectFirst(std::size_t count, const Sql& rest) const override;
+  Sql SelectAt(std::size_t above, const Sql& rest) const override;
   Sql SelectLocked(const Table& table, const Sql& condition) const override;
   Sql InsertNumbered(const Sql& into, const Sql& values, const Field& identity) const override;
 
