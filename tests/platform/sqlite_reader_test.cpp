@@ -137,10 +137,10 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
       // The literal is folded once, here; the column keeps the shape that its index holds.
       {"APELLIDO = 'ávila'", surname + " = 'AVILA'"},
       {"APELLIDO IN ('Ávila', 'ñu')", surname + " IN ('AVILA', 'N~U')"},
-      {"UPPER(APELLIDO) <> 'x'", SpanishSortKey("upper(APELLIDO)") + " <> 'X'"},
-      {"APELLIDO LIKE 'ñ%'", SpanishPatternKey("APELLIDO") + " LIKE 'Ñ%'"},
+      {"UPPER(APELLIDO) <> 'x'", "spanish_key(upper(APELLIDO)) <> 'X'"},
+      {"APELLIDO LIKE 'ñ%'", "spanish_pattern_key(APELLIDO) LIKE 'Ñ%'"},
       // A letter in brackets is the letter itself.
-      {"OFICIO LIKE '%[_]![%]'", SpanishPatternKey("OFICIO") + " LIKE '%!_!!!%' ESCAPE '!'"},
+      {"OFICIO LIKE '%[_]![%]'", "spanish_pattern_key(OFICIO) LIKE '%!_!!!%' ESCAPE '!'"},
       {"F_INGRESO < '20200601'", "F_INGRESO < '2020-06-01'"},
       {"COALESCE(F_INGRESO, '19000101') < '2020-06-01 10:00'",
        "coalesce(F_INGRESO, '1900-01-01') < '2020-06-01'"},

@@ -368,7 +368,9 @@ class Typist {
   // meets anything.
   Type OneColumn(SqlSelect& select, const Scope& scope) {
     const auto cores = Select(select, &scope);
-    if (cores.front().size() != 1) Unknown("Una consulta aquí da una sola columna.");
+    if (cores.front().size() != 1 || !select.cores.front().items.front().value) {
+      Unknown("Una consulta aquí da una sola columna.");
+    }
     const Type type = cores.front().front()->type;
     return type == Type::Literal ? Type::Text : type;
   }
@@ -581,6 +583,8 @@ class Typist {
   std::list<SqlExpression> stars_;
 };
 
+constexpr std::string_view kOnlyValue = "only_value";
+
 // Prints the typed tree as SQLite's SQL.
 class Printer {
  public:
@@ -612,12 +616,13 @@ class Printer {
     return sql;
   }
 
-  // With the first column of each SELECT in the form in which texts compare, for an IN.
-  std::string Select(const SqlSelect& select, bool comparable = false) {
+  // With the first column of each SELECT in the form in which texts compare, for an IN, or named
+  // `kOnlyValue`.
+  std::string Select(const SqlSelect& select, bool comparable = false, bool named = false) {
     std::string sql;
     for (std::size_t i = 0; i < select.cores.size(); ++i) {
       if (i > 0) sql += " " + select.set_operators[i - 1] + " ";
-      sql += Core(select.cores[i], comparable);
+      sql += Core(select.cores[i], comparable, named && i == 0);
     }
     for (std::size_t i = 0; i < select.order_by.size(); ++i) {
       const SqlOrder& order = select.order_by[i];
@@ -696,7 +701,13 @@ class Printer {
       }
       case Kind::Like: return Like(value);
       case Kind::Exists: return "EXISTS (" + Select(*value.select) + ")";
-      case Kind::Subquery: return "(" + Select(*value.select) + ")";
+      case Kind::Subquery: {
+        // The server fails the statement where a sub-select that stands for a value gives more
+        // than one row; SQLite would take the first. Counted, a second row here overflows the
+        // absolute value of the lowest integer, which fails the statement as the server's does.
+        return "(SELECT CASE WHEN count(*) > 1 THEN abs(-9223372036854775807 - 1) ELSE min(" +
+               std::string{kOnlyValue} + ") END FROM (" + Select(*value.select, false, true) + "))";
+      }
       case Kind::Case: return Case(value);
       case Kind::Cast: return Cast(value);
       case Kind::Call: return Call(value);
@@ -709,7 +720,7 @@ class Printer {
     return table.database.empty() ? table.table : reference_(Unquoted(table.database), table.table);
   }
 
-  std::string Core(const SqlSelectCore& core, bool comparable) {
+  std::string Core(const SqlSelectCore& core, bool comparable, bool named) {
     std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < core.items.size(); ++i) {
       const SqlItem& item = core.items[i];
@@ -719,7 +730,11 @@ class Printer {
         continue;
       }
       sql += comparable && i == 0 ? Key(*item.value) : Value(*item.value);
-      if (!item.alias.empty()) sql += " AS " + item.alias;
+      if (named && i == 0) {
+        sql += " AS " + std::string{kOnlyValue};
+      } else if (!item.alias.empty()) {
+        sql += " AS " + item.alias;
+      }
     }
     for (const SqlSource& source : core.from) {
       sql += source.join.empty() ? " FROM " : source.join == "," ? ", " : " " + source.join + " ";
@@ -745,19 +760,21 @@ class Printer {
 
   // A text in the form in which it compares as the server's collation compares it. A literal is
   // folded here, once; a column keeps the very expression that its indexes hold, so that they
-  // serve the comparison.
+  // serve the comparison; anything else is folded by the function of our own.
   std::string Key(const SqlExpression& text) {
     if (text.type == Type::Null) return Value(text);
-    if (text.kind == Kind::Literal)
+    if (text.kind == Kind::Literal) {
       return QuoteLiteral(SqliteSpanishSortKeyOf(LiteralValue(text.text)));
-    return SpanishSortKey(Value(text));
+    }
+    if (text.kind == Kind::Column) return SpanishSortKey(Value(text));
+    return std::string{kSortKeyFunction} + "(" + Value(text) + ")";
   }
 
   // What both sides of a LIKE are compared as.
   std::string PatternKey(const SqlExpression& text) {
     if (text.kind == Kind::Literal)
       return QuoteLiteral(SqlitePatternKeyOf(LiteralValue(text.text)));
-    return SpanishPatternKey(Value(text));
+    return std::string{kPatternKeyFunction} + "(" + Value(text) + ")";
   }
 
   // The server's pattern says a letter in brackets as itself, and that is all of its classes
