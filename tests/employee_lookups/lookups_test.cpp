@@ -350,6 +350,7 @@ TEST_F(Conditions, ReadAsTheServerReadsThemOrAreRefused) {
        "WHERE X.FI < '20200601')",
        {"000001"}},
       {"APELLIDO = 'acosta' COLLATE Latin1_General_BIN", {}},
+      {"1 / (CASE WHEN EMPLEADO = '000001' THEN 0 ELSE 1 END) = 1", {}},
       {"EMPLEADO = '000001' UNION SELECT EMPLEADO FROM EMP", {}},
       {"EMPLEADO = '000001' ORDER BY EMPLEADO", {}},
       {"EMPLEADO IN (SELECT EMPLEADO FROM EMP GROUP BY EMPLEADO)", {}},
@@ -384,6 +385,16 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       {"AREA = (SELECT AREA FROM EMP)", {}},
       {"AREA = (SELECT AREA FROM EMP E WHERE E.EMPLEADO = EMP.EMPLEADO)",
        {"000001", "000010", "000020"}},
+  });
+
+  // NULL is no text: nothing compared with it holds, nor fails to hold.
+  Query("UPDATE EMP SET OFICIO = NULL WHERE EMPLEADO = '000020'");
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"OFICIO = ''", {}},
+      {"NOT (OFICIO = 'ab')", {"000001"}},
+      {"NOT OFICIO IN ('ab', 'x') AND NOT OFICIO BETWEEN 'x' AND 'y'", {"000001"}},
+      {"NOT UPPER(OFICIO) <> 'AB'", {"000010"}},
+      {"CASE WHEN NOT OFICIO = 'AB' THEN 1 ELSE 0 END = 1", {"000001"}},
   });
 }
 

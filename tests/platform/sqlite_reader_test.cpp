@@ -135,8 +135,11 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
   const std::string surname = SpanishSortKey("APELLIDO");
   const std::pair<std::string, std::string> cases[] = {
       // The literal is folded once, here; the column keeps the shape that its index holds.
-      {"APELLIDO = 'ávila'", surname + " = 'AVILA'"},
-      {"APELLIDO IN ('Ávila', 'ñu')", surname + " IN ('AVILA', 'N~U')"},
+      {"APELLIDO = 'ávila'", "(" + surname + " = 'AVILA' AND APELLIDO IS NOT NULL)"},
+      {"APELLIDO IN ('Ávila', 'ñu')",
+       "(" + surname + " IN ('AVILA', 'N~U') AND APELLIDO IS NOT NULL)"},
+      // The form of the index makes a blank of NULL, which only a NOT tells from false.
+      {"NOT APELLIDO = 'x'", "NOT ((" + surname + " = 'X' OR APELLIDO IS NULL))"},
       {"UPPER(APELLIDO) <> 'x'", "spanish_key(upper(APELLIDO)) <> 'X'"},
       {"APELLIDO LIKE 'ñ%'", "spanish_pattern_key(APELLIDO) LIKE 'Ñ%'"},
       // A letter in brackets is the letter itself.
@@ -146,6 +149,7 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
        "coalesce(F_INGRESO, '1900-01-01') < '2020-06-01'"},
       {"CAST(F_INGRESO AS DATE) IS DISTINCT FROM '20200601'", "(F_INGRESO IS NOT '2020-06-01')"},
       {"CNSHSL = 1 + 2 * 3", "CNSHSL = (1 + (2 * 3))"},
+      {"CNSHSL / 2 = 1", "(CNSHSL / 2) = 1"},
   };
   for (const auto& [condition, sqlite] : cases) EXPECT_EQ(Translated(condition), sqlite);
 }
