@@ -544,9 +544,9 @@ class Typist {
       text_of(1);
       value.type = Type::Number;
     } else if (name == "SUBSTRING") {
-      // SQLite counts a start below 1 from the end, and a negative length backwards.
+      // SQLite counts a negative start from the end, and a negative length backwards.
       text_of(3);
-      if (!IsCount(arguments[1], 1) || !IsCount(arguments[2], 0)) {
+      if (!IsCount(arguments[1], 0) || !IsCount(arguments[2], 0)) {
         Unknown("SUBSTRING lleva aquí un comienzo y un largo escritos.");
       }
     } else if (name == "LEFT" || name == "RIGHT") {
@@ -584,6 +584,9 @@ class Typist {
 };
 
 constexpr std::string_view kOnlyValue = "only_value";
+// What the sort key orders as the server's collation does: blanks, digits, letters, and the mark
+// that puts Ñ after N.
+constexpr const char* kOrderedAlike = " 0-9A-Z~";
 // Fails the statement, as SQLite fails no conversion or division.
 constexpr const char* kOverflow = "abs(-9223372036854775807 - 1)";
 
@@ -666,6 +669,10 @@ class Printer {
       case Kind::Comparison: {
         const bool texts = IsText(operands[0].type) && IsText(operands[1].type);
         if (!texts) return Value(operands[0]) + " " + value.text + " " + Value(operands[1]);
+        if (value.text != "=" && value.text != "<>") {
+          return Guarded(
+              Ordered(operands[0]) + " " + value.text + " " + Ordered(operands[1]), operands);
+        }
         return Guarded(Key(operands[0]) + " " + value.text + " " + Key(operands[1]), operands);
       }
       case Kind::IsDistinct: {
@@ -695,7 +702,7 @@ class Printer {
       case Kind::Between: {
         const bool texts = IsText(operands[0].type);
         const auto side = [&](const SqlExpression& each) {
-          return texts ? Key(each) : Value(each);
+          return texts ? Ordered(each) : Value(each);
         };
         const std::string sql =
             side(operands[0]) + (value.negated ? " NOT BETWEEN " : " BETWEEN ") +
@@ -791,6 +798,27 @@ class Printer {
     if (tests.empty()) return comparison;
     return "(" + comparison + (negations_ % 2 == 0 ? " AND " : " OR ") +
            Join(tests, negations_ % 2 == 0 ? " AND " : " OR ") + ")";
+  }
+
+  // A text in the form in which it is ordered as by the server's collation, which puts signs
+  // before digits and letters where the form's bytes put some after them: a text of anything but
+  // letters, digits and blanks, of a row or written, is refused.
+  std::string Ordered(const SqlExpression& text) {
+    const std::string key = Key(text);
+    if (text.kind == Kind::Literal) {
+      const std::string folded = LiteralValue(key);
+      const auto alike = [](char each) {
+        return each == ' ' || each == '~' || (each >= '0' && each <= '9') ||
+               (each >= 'A' && each <= 'Z');
+      };
+      if (!std::ranges::all_of(folded, alike)) {
+        Unknown("Un texto con signos no se ordena aquí como en el servidor: " + text.text + ".");
+      }
+      return key;
+    }
+    if (text.type == Type::Null) return key;
+    return "(CASE WHEN " + key + " GLOB '*[^" + kOrderedAlike + "]*' THEN " + kOverflow + " ELSE " +
+           key + " END)";
   }
 
   // A text in the form in which it compares as the server's collation compares it. A literal is
