@@ -950,6 +950,11 @@ class Printer {
     }
     if (name == "DATE") return argument(0);
     if (name == "COUNT" && value.operands.front().kind == Kind::Star) return "count(*)";
+    // Texts are told apart as the server's collation tells them.
+    if (value.distinct) {
+      return "count(DISTINCT " +
+             (IsText(arguments.front().type) ? Key(arguments.front(), false) : argument(0)) + ")";
+    }
     std::string function = name;
     for (char& letter : function) letter = static_cast<char>(std::tolower(letter));
     return function + "(" + List(arguments) + ")";
