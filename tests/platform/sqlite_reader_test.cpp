@@ -142,9 +142,10 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
       // The form of the index makes a blank of NULL, which only a NOT tells from false.
       {"NOT APELLIDO = 'x'", "NOT ((" + surname + " = 'X' OR APELLIDO IS NULL))"},
       {"UPPER(APELLIDO) <> 'x'", "spanish_key(upper(APELLIDO)) <> 'X'"},
-      {"APELLIDO LIKE 'ñ%'", "spanish_pattern_key(APELLIDO) LIKE 'Ñ%'"},
+      {"APELLIDO LIKE 'ñ%'", "spanish_pattern_key(rtrim(APELLIDO, ' ')) LIKE 'Ñ%'"},
       // A letter in brackets is the letter itself.
-      {"OFICIO LIKE '%[_]![%]'", "spanish_pattern_key(OFICIO) LIKE '%!_!!!%' ESCAPE '!'"},
+      {"OFICIO LIKE '%[_]![%]'",
+       "spanish_pattern_key(rtrim(OFICIO, ' ')) LIKE '%!_!!!%' ESCAPE '!'"},
       {"F_INGRESO < '20200601'", "F_INGRESO < '2020-06-01'"},
       {"COALESCE(F_INGRESO, '19000101') < '2020-06-01 10:00'",
        "coalesce(F_INGRESO, '1900-01-01') < '2020-06-01'"},

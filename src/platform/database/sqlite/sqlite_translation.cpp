@@ -826,6 +826,17 @@ class Printer {
     return std::string{kSortKeyFunction} + "(" + Value(text) + ")";
   }
 
+  // The text that a LIKE matches: the server ignores its trailing blanks, though not the
+  // pattern's.
+  std::string Matched(const SqlExpression& text) {
+    if (text.kind == Kind::Literal) {
+      std::string value = LiteralValue(text.text);
+      value.erase(value.find_last_not_of(' ') + 1);
+      return QuoteLiteral(SqlitePatternKeyOf(value));
+    }
+    return std::string{kPatternKeyFunction} + "(rtrim(" + Value(text) + ", ' '))";
+  }
+
   // What both sides of a LIKE are compared as.
   std::string PatternKey(const SqlExpression& text) {
     if (text.kind == Kind::Literal)
@@ -883,11 +894,11 @@ class Printer {
           LiteralValue(operands[1].text).find('[') != std::string::npos) {
         Unknown("LIKE con ESCAPE lleva aquí un patrón escrito, sin corchetes.");
       }
-      return PatternKey(operands[0]) + op + PatternKey(operands[1]) + " ESCAPE " +
+      return Matched(operands[0]) + op + PatternKey(operands[1]) + " ESCAPE " +
              QuoteLiteral(SqlitePatternKeyOf(LiteralValue(operands[2].text)));
     }
     const bool escaped = Escapes(operands[1]);
-    return PatternKey(operands[0]) + op + Pattern(operands[1], escaped) +
+    return Matched(operands[0]) + op + Pattern(operands[1], escaped) +
            (escaped ? " ESCAPE '!'" : "");
   }
 
