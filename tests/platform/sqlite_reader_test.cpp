@@ -83,6 +83,8 @@ TEST_F(SqliteReader, RefusesWhatTheServerWouldNotReadOrItCantTellTheMeaningOf) {
            "APELLIDO LIKE '%[^a]'",
            "EMPLEADO IN (SELECT EMPLEADO, AREA FROM EMP)",
            "SUBSTRING(APELLIDO, -1, 2) = 'A'",
+           "ROUND(CNSHSL, -1) = 10",
+           "FLOOR(AREA) = 1",
            "APELLIDO < 'O''Neil'",
            "EXTRACT(YEAR FROM F_INGRESO) = 2020",
            "F_INGRESO = DATE '2020-06-01'",
@@ -153,6 +155,7 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
       {"CNSHSL = 1 + 2 * 3", "CNSHSL = (1 + (2 * 3))"},
       {"CNSHSL / 2 = 1", "(CNSHSL / 2) = 1"},
       {"CNSHSL = .5", "CNSHSL = 0.5"},
+      {"FLOOR(N_HRS_P) < ROUND(CEILING(1.5), 1)", "floor(N_HRS_P) < round(ceiling(1.5), 1)"},
       {"(SELECT COUNT(DISTINCT APELLIDO) FROM EMP) > 1",
        "(SELECT CASE WHEN count(*) > 1 THEN abs(-9223372036854775807 - 1) ELSE min(only_value) END "
        "FROM (SELECT count(DISTINCT spanish_key(APELLIDO)) AS only_value FROM EMP)) > 1"},

@@ -549,7 +549,13 @@ class Typist {
     } else if (name == "LEFT" || name == "RIGHT") {
       text_of(2);
       if (!IsCount(arguments[1], 0)) Unknown(name + " lleva aquí un largo escrito.");
-    } else if (name == "ABS" || name == "SUM") {
+    } else if (name == "ROUND") {
+      // To a number of decimals, which SQLite can't take below 0.
+      count(2, 2);
+      Takes(arguments.front(), Type::Number);
+      if (!IsCount(arguments[1], 0)) Unknown("ROUND lleva aquí decimales escritos.");
+      value.type = Type::Number;
+    } else if (name == "ABS" || name == "SUM" || name == "FLOOR" || name == "CEILING") {
       count(1, 1);
       Takes(arguments.front(), Type::Number);
       value.type = Type::Number;
