@@ -172,10 +172,12 @@ TEST(ServerErrors, OnlyAValueThatAStatementMeetsIsBadDataAndOnlyAWrongStatementI
       {{"22018", 245}, BadData},   // No number in a text.
       {{"42000", 8114}, BadData},  // Nor a value of the type asked for.
       {{"42S22", 207}, Rejected},  // No such column.
+      {{"21000", 512}, BadData},   // A sub-select's value of more than one row.
       {{"42000", 229}, Failed},    // No right to the table.
       {{"42000", 701}, Failed},    // Out of memory.
       {{"22P02"}, BadData},        // No number in a text.
       {{"42703"}, Rejected},       // No such column.
+      {{"21000"}, BadData},        // A sub-select's value of more than one row.
       {{"42501"}, Failed},         // No right to the table.
       {{"53200"}, Failed},         // Out of memory.
       {{"XX000"}, Failed},         // The server's own fault.

@@ -90,6 +90,7 @@ DataError::Kind KindOf(const Failure& failure) {
     case 8114:  // A value of one type that won't convert to another.
     case 8115:  // Arithmetic overflow in a conversion.
     case 8134:  // Division by zero.
+    case 512:   // A sub-select that gives a value found more than one row.
       return BadData;
     // Rights and memory, which it gives the state of a wrong statement.
     case 229:
@@ -106,10 +107,12 @@ DataError::Kind KindOf(const Failure& failure) {
   if (state == "25006") return ReadOnly;
   if (state == "53100") return Full;
   if (state == "XX001" || state == "XX002") return Damaged;
-  if (state.starts_with("22")) return BadData;
+  // A value that it meets, or a sub-select that gives a value meeting more than one row: the rows
+  // decide, as they do where a text holds no number.
+  if (state.starts_with("22") || state == "21000") return BadData;
   if (state == "42501") return Failed;  // Insufficient privilege.
-  // Syntax, names and types; a feature that the server lacks; a broken constraint; a sub-select of
-  // more than one row; a database or schema that isn't there.
+  // Syntax, names and types; a feature that the server lacks; a broken constraint; a database or
+  // schema that isn't there.
   for (const char* statement_class : {"42", "37", "0A", "21", "23", "3D", "3F"}) {
     if (state.starts_with(statement_class)) return Rejected;
   }
