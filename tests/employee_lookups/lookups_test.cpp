@@ -260,7 +260,7 @@ TEST_F(Lookups, ALikeMatchesTextsAsTheServerDoes) {
 // end count for nothing but in a LIKE, and Ñ is a letter of its own. Its LIKE reads a backslash as
 // itself and brackets as a set of letters, of which only those that escape one letter can be said
 // on every engine.
-TEST_F(Lookups, TextsCompareAsTheServersCollationWhereverTheyMeet) {
+TEST_F(Lookups, CaseAccentsBlanksAndPatternsReadAsTheServersCollationOnEveryEngine) {
   AddEmployees(
       {EMP::SEXO, EMP::OFICIO},
       {{"1", "Ávila", "José", "F", "A_B"},
@@ -286,10 +286,6 @@ TEST_F(Lookups, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       {"EXISTS (SELECT 1 FROM EMP E WHERE E.APELLIDO LIKE EMP.APELLIDO AND E.EMPLEADO <> "
        "EMP.EMPLEADO)",
        {"1", "2"}},
-  });
-  if (!on_server) return;
-  // Until SQLite reads them so too.
-  ExpectEachConditionOffers(std::vector<Offered>{
       {"UPPER(APELLIDO) <> 'AVILA'", {"3", "4"}},
       {"COALESCE(APELLIDO, '') <> 'Avila'", {"3", "4"}},
       {"APELLIDO <> (SELECT 'avila')", {"3", "4"}},
@@ -412,7 +408,6 @@ TEST_F(Conditions, ReadAsTheServerReadsThemOrAreRefused) {
 // Wherever two texts meet they compare as the server's collation compares them, blind to case,
 // accents and trailing blanks, but for LIKE, whose brackets take a letter as itself.
 TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
-  if (on_server) GTEST_SKIP() << "PostgreSQL compares them by its own collation";
   ExpectEachConditionOffers(std::vector<Offered>{
       {"(APELLIDO) <> 'Avila'", {"000001", "000020"}},
       {"UPPER(APELLIDO) <> 'AVILA'", {"000001", "000020"}},
@@ -435,10 +430,11 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       // A pattern of a row is refused on that row where the server's would hold a class.
       {"'A_B' LIKE OFICIO", {"000001"}},
       {"'X' NOT LIKE OFICIO || '[_]'", {"000001", "000010", "000020"}},
-      // Ordered as the collation orders them, or refused where signs could order them otherwise.
+      // Ordered as the collation orders them; on SQLite refused where signs could order them
+      // otherwise, which the server reads.
       {"APELLIDO > 'acosta' AND NOMBRE <= 'JOSE'", {"000010"}},
       {"APELLIDO BETWEEN 'avila' AND 'AVILA '", {"000010"}},
-      {"OFICIO > 'A'", {}},
+      {"OFICIO > 'A'", on_server ? Texts{"000001", "000010"} : Texts{}},
       // Of more than one row, as the server fails it.
       {"AREA = (SELECT AREA FROM EMP)", {}},
       {"AREA = (SELECT AREA FROM EMP E WHERE E.EMPLEADO = EMP.EMPLEADO)",
