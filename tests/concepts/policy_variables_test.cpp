@@ -142,7 +142,7 @@ TEST_F(PolicyVariables, AResultsFileThatCantBeWrittenIsToldWithWhatItWouldHaveSa
     user.Press("?Close");
     EXPECT_TRUE(user.done());
 
-    Query("ALTER TABLE CPT RENAME TO CPT_APARTE");
+    EngineQuery("ALTER TABLE CPT RENAME TO CPT_APARTE");
     user.Open(QVCO2::WNDQCVR);
     const std::string told = user.Dismiss();
     EXPECT_THAT(told, StartsWith("No se pudo escribir en " + ToText(place) + " lo que sigue:\n"));
@@ -150,7 +150,7 @@ TEST_F(PolicyVariables, AResultsFileThatCantBeWrittenIsToldWithWhatItWouldHaveSa
     EXPECT_THAT(told, HasSubstr("ERROR  BUSCANDO POLITICAS"));
     EXPECT_TRUE(user.done());
     EXPECT_THAT(user.opened_files, IsEmpty());
-    Query("ALTER TABLE CPT_APARTE RENAME TO CPT");
+    EngineQuery("ALTER TABLE CPT_APARTE RENAME TO CPT");
   }
 }
 
