@@ -449,6 +449,14 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       {"NOT OFICIO IN ('ab', 'x')", {"000001"}},
       {"NOT UPPER(OFICIO) <> 'AB'", {"000010"}},
       {"CASE WHEN NOT OFICIO = 'AB' THEN 1 ELSE 0 END = 1", {"000001"}},
+      // In an empty set it is not, while beside a row it is unknown.
+      {"NOT OFICIO IN (SELECT OFICIO FROM EMP WHERE 1 = 0)", {"000001", "000010", "000020"}},
+      {"OFICIO NOT IN (SELECT OFICIO FROM EMP WHERE 1 = 0)", {"000001", "000010", "000020"}},
+      {"NOT OFICIO IN (SELECT 'x' FROM EMP)", {"000001", "000010"}},
+      {"OFICIO IN (SELECT OFICIO FROM EMP WHERE 1 = 0)", {}},
+      {"NOT EXISTS (SELECT 1 FROM EMP E WHERE NOT EMP.OFICIO IN (SELECT AREA FROM EMP WHERE 1 = "
+       "0))",
+       {}},
   });
 
   // The server would read the brackets of the row's pattern as a class.

@@ -720,10 +720,11 @@ class Printer {
       }
       case Kind::InSelect: {
         const bool texts = IsText(operands[0].type);
-        const std::string sql =
-            (texts ? Key(operands[0]) : Value(operands[0])) +
-            (value.negated ? " NOT IN (" : " IN (") + Select(*value.select, texts) + ")";
-        return texts ? Guarded(sql, operands) : sql;
+        const std::string select = Select(*value.select, texts);
+        const std::string sql = (texts ? Key(operands[0]) : Value(operands[0])) +
+                                (value.negated ? " NOT IN (" : " IN (") + select + ")";
+        if (!texts || operands[0].kind != Kind::Column) return sql;
+        return NullInSelect(sql, Value(operands[0]), select, value.negated);
       }
       case Kind::Like: return Like(value);
       case Kind::Exists: return "EXISTS (" + Select(*value.select) + ")";
@@ -797,6 +798,19 @@ class Printer {
     if (tests.empty()) return comparison;
     return "(" + comparison + (negations_ % 2 == 0 ? " AND " : " OR ") +
            Join(tests, negations_ % 2 == 0 ? " AND " : " OR ") + ")";
+  }
+
+  // The same for a column in a sub-select's rows, where NULL is unknown only beside a row: in an
+  // empty set it is not, so that NOT IN holds for it, and IN fails.
+  std::string NullInSelect(const std::string& in, const std::string& column,
+                           const std::string& select, bool negated) const {
+    if (negations_ % 2 == 0) {
+      return negated
+                 ? "(" + in + " AND (" + column + " IS NOT NULL OR NOT EXISTS (" + select + ")))"
+                 : "(" + in + " AND " + column + " IS NOT NULL)";
+    }
+    return negated ? "(" + in + " OR " + column + " IS NULL)"
+                   : "(" + in + " OR (" + column + " IS NULL AND EXISTS (" + select + ")))";
   }
 
   // A text in the form in which it is ordered as by the server's collation, which puts signs
