@@ -430,11 +430,16 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       // A pattern of a row is refused on that row where the server's would hold a class.
       {"'A_B' LIKE OFICIO", {"000001"}},
       {"'X' NOT LIKE OFICIO || '[_]'", {"000001", "000010", "000020"}},
-      // Ordered as the collation orders them; on SQLite refused where signs could order them
-      // otherwise, which the server reads.
+      // Ordered as the collation orders them. On SQLite a row whose text holds a sign, which the
+      // collation could order otherwise, is left out of the condition's own test, and fails it
+      // inside a CASE or a sub-select, where leaving it out could admit it.
       {"APELLIDO > 'acosta' AND NOMBRE <= 'JOSE'", {"000010"}},
       {"APELLIDO BETWEEN 'avila' AND 'AVILA '", {"000010"}},
-      {"OFICIO > 'A'", on_server ? Texts{"000001", "000010"} : Texts{}},
+      {"OFICIO > 'A'", on_server ? Texts{"000001", "000010"} : Texts{"000010"}},
+      {"NOT OFICIO > 'A'", {"000020"}},
+      {"CASE WHEN OFICIO > 'A' THEN 0 ELSE 1 END = 1", on_server ? Texts{"000020"} : Texts{}},
+      {"NOT EXISTS (SELECT 1 FROM EMP E WHERE E.OFICIO > 'AZ')",
+       on_server ? Texts{"000001", "000010", "000020"} : Texts{}},
       // Of more than one row, as the server fails it.
       {"AREA = (SELECT AREA FROM EMP)", {}},
       {"AREA = (SELECT AREA FROM EMP E WHERE E.EMPLEADO = EMP.EMPLEADO)",

@@ -592,7 +592,9 @@ constexpr const char* kOverflow = "abs(-9223372036854775807 - 1)";
 // Prints the typed tree as SQLite's SQL.
 class Printer {
  public:
-  explicit Printer(const DatabaseReference& reference) : reference_{reference} {}
+  // `filtering` for a condition, whose rows are those for which it holds.
+  explicit Printer(const DatabaseReference& reference, bool filtering = false)
+      : reference_{reference}, filtering_{filtering} {}
 
   std::string Statement(const SqlStatement& statement) {
     std::string sql;
@@ -749,6 +751,7 @@ class Printer {
 
   std::string Core(const SqlSelectCore& core, bool comparable, bool named) {
     const int negations = std::exchange(negations_, 0);
+    const bool filtering = std::exchange(filtering_, false);
     std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < core.items.size(); ++i) {
       const SqlItem& item = core.items[i];
@@ -778,6 +781,7 @@ class Printer {
     if (!core.group_by.empty()) sql += " GROUP BY " + List(core.group_by);
     if (core.having) sql += " HAVING " + Value(*core.having);
     negations_ = negations;
+    filtering_ = filtering;
     return sql;
   }
 
@@ -814,8 +818,13 @@ class Printer {
   }
 
   // A text in the form in which it is ordered as by the server's collation, which puts signs
-  // before digits and letters where the form's bytes put some after them: a text of anything but
-  // letters, digits and blanks, of a row or written, is refused.
+  // before digits and letters where the form's bytes put some after them: a written text of
+  // anything but letters, digits and blanks is refused. A row's such text fails the statement,
+  // but in the condition's own test, where it is only unknown and its row left out: an unknown
+  // changes no outcome that the row's true one would make, or leaves it unknown, so nothing is
+  // admitted that the server hides, while one O'Neil leaves every other row to be ordered. Inside
+  // a CASE or a sub-select, whose outcome an ELSE or a NOT EXISTS can turn round, it can't be left
+  // unknown.
   std::string Ordered(const SqlExpression& text) {
     std::string key = Key(text);
     if (text.kind == Kind::Literal) {
@@ -830,8 +839,8 @@ class Printer {
       return key;
     }
     if (text.type == Type::Null) return key;
-    return "(CASE WHEN " + key + " GLOB '*[^" + kOrderedAlike + "]*' THEN " + kOverflow + " ELSE " +
-           key + " END)";
+    return "(CASE WHEN " + key + " GLOB '*[^" + kOrderedAlike + "]*' THEN " +
+           (filtering_ ? "NULL" : kOverflow) + " ELSE " + key + " END)";
   }
 
   // A text in the form in which it compares as the server's collation compares it. A literal is
@@ -874,8 +883,9 @@ class Printer {
 
   // The server's pattern says a letter in brackets as itself, and that is all of its classes
   // that SQLite's can say: with an escape before it. A row's text that holds a bracket, which the
-  // server would read as a class, or the escape, makes the pattern NULL, and so the row is
-  // neither taken nor left.
+  // server would read as a class, or the escape, makes the pattern unknown, and so the row is
+  // neither taken nor left, in the condition's own test; elsewhere it fails the statement, as a
+  // text with signs does where it is ordered.
   std::string Pattern(const SqlExpression& pattern, bool escaped) {
     if (pattern.kind == Kind::Arithmetic) {
       std::vector<std::string> parts;
@@ -885,8 +895,8 @@ class Printer {
     if (pattern.kind != Kind::Literal) {
       const std::string key = PatternKey(pattern);
       return "(CASE WHEN instr(" + key + ", '[') > 0" +
-             (escaped ? " OR instr(" + key + ", '!') > 0" : "") + " THEN NULL ELSE " + key +
-             " END)";
+             (escaped ? " OR instr(" + key + ", '!') > 0" : "") + " THEN " +
+             (filtering_ ? "NULL" : kOverflow) + " ELSE " + key + " END)";
     }
     const std::string text = SqlitePatternKeyOf(LiteralValue(pattern.text));
     std::string translated;
@@ -924,6 +934,7 @@ class Printer {
 
   std::string Case(const SqlExpression& value) {
     const int negations = std::exchange(negations_, 0);
+    const bool filtering = std::exchange(filtering_, false);
     const std::vector<SqlExpression>& operands = value.operands;
     std::string sql = "CASE";
     const bool texts = value.has_subject && IsText(operands.front().type);
@@ -939,6 +950,7 @@ class Printer {
     }
     if (value.has_else) sql += " ELSE " + Value(operands.back());
     negations_ = negations;
+    filtering_ = filtering;
     return sql + " END";
   }
 
@@ -993,6 +1005,8 @@ class Printer {
 
   const DatabaseReference& reference_;
   int negations_ = 0;  // Of the comparison at hand, within its condition.
+  // Whether the comparison at hand is of the condition's own test, outside any CASE or sub-select.
+  bool filtering_ = false;
 };
 
 }  // namespace
@@ -1034,7 +1048,7 @@ std::string SqliteCondition(SqlExpression condition, const Table& table,
                             const DatabaseReference& reference) {
   const Scope scope{{{table.name(), ColumnsOf(table)}}};
   Typist{}.Condition(condition, scope);
-  return Printer{reference}.Value(condition);
+  return Printer{reference, true}.Value(condition);
 }
 
 }  // namespace nomina
