@@ -427,6 +427,7 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       // The trailing blanks of the pattern count, and those of the text matched don't.
       {"APELLIDO || '' LIKE 'acosta '", {}},
       {"CASE WHEN SEXO = 'M' THEN 'Avila ' ELSE APELLIDO END LIKE 'ávila'", {"000010", "000020"}},
+      {"SUBSTRING('acosta ', 1, 10) LIKE APELLIDO", {"000001"}},
       // A pattern of a row is refused on that row where the server's would hold a class.
       {"'A_B' LIKE OFICIO", {"000001"}},
       {"'X' NOT LIKE OFICIO || '[_]'", {"000001", "000010", "000020"}},

@@ -268,7 +268,8 @@ void MatchPatternsAsServer(std::vector<Token>& tokens) {
       wrap(escape, escape + 1, kKeyOpen, kKeyClose);
     }
 
-    wrap(*subject, last + 1, kKeyOpen, kKeyClose);
+    // The server ignores the trailing blanks of the text that it matches, though not the pattern's.
+    wrap(*subject, last + 1, std::string{kKeyOpen} + "rtrim(", ", ' ')" + std::string{kKeyClose});
     const std::size_t pattern = at + 1;
     if (*pattern_end == pattern + 1 && tokens[pattern].kind == Token::Kind::Literal) {
       tokens[pattern].text = QuoteLiteral(PatternOf(Unquoted(tokens[pattern]), written_escape));
