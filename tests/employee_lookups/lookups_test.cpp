@@ -256,6 +256,47 @@ TEST_F(Lookups, ALikeMatchesTextsAsTheServerDoes) {
   ExpectEachConditionOffers(cases);
 }
 
+// As the server's accent- and case-blind collation compares texts wherever they meet: blanks at the
+// end count for nothing but in a LIKE, and Ñ is a letter of its own. Its LIKE reads a backslash as
+// itself and brackets as a set of letters, of which only those that escape one letter can be said
+// on every engine.
+TEST_F(Lookups, TextsCompareAsTheServersCollationWhereverTheyMeet) {
+  AddEmployees(
+      {EMP::SEXO, EMP::OFICIO},
+      {{"1", "Ávila", "José", "F", "A_B"},
+       {"2", "avila", "jose", "f", "AXB"},
+       {"3", "Zúñiga", "Ana", "M", "RUTA\\X"},
+       {"4", "Zuniga", "Ana", "M", "100%"}});
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"SEXO <> 'f'", {"3", "4"}},
+      {"(SEXO) != 'F'", {"3", "4"}},
+      {"APELLIDO = 'avila'", {"1", "2"}},
+      {"NOMBRE LIKE 'JOSÉ'", {"1", "2"}},
+      {"EMPLEADO = '1 '", {"1"}},
+      {"APELLIDO = 'ZÚÑIGA'", {"3"}},
+      {"APELLIDO = 'zuniga'", {"4"}},
+      {"APELLIDO LIKE 'z' || '%'", {"3", "4"}},
+      {"APELLIDO LIKE 'zu_iga'", {"3", "4"}},
+      {"APELLIDO LIKE 'avila '", {}},
+      {"OFICIO LIKE '%\\%'", {"3"}},
+      {"OFICIO LIKE '%!%' ESCAPE '!'", {"4"}},
+  });
+  if (!on_server) return;
+  // Until SQLite reads them so too.
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"UPPER(APELLIDO) <> 'AVILA'", {"3", "4"}},
+      {"COALESCE(APELLIDO, '') <> 'Avila'", {"3", "4"}},
+      {"APELLIDO <> (SELECT 'avila')", {"3", "4"}},
+      {"CASE WHEN NOMBRE <> 'jose' THEN 1 ELSE 0 END = 1", {"3", "4"}},
+      {"(EMPLEADO) <> '1 '", {"2", "3", "4"}},
+      {"UPPER(APELLIDO) NOT LIKE 'AVI%'", {"3", "4"}},
+      {"OFICIO LIKE '%[_]%'", {"1"}},
+      {"OFICIO LIKE 'A' || '[_]' || '%'", {"1"}},
+      {"OFICIO NOT LIKE '[A-C]%'", {}},
+      {"OFICIO NOT LIKE '%' || '[A-C]'", {}},
+  });
+}
+
 // The server would make numbers of the areas, and fail on the one that holds none; SQLite would
 // compare the digits as texts, where 9 comes after 10, or make 0 of PROD. Only the text is taken,
 // but where every row holds digits a cast of them gives the numbers that the server does.

@@ -33,6 +33,8 @@ std::vector<std::string> Dialect::Create(const Table& table) const {
     statements.push_back(
         "CREATE " + kind + " " + name + " ON " + table.name() + " (" + Join(columns, ", ") + ")");
   }
+  std::vector<std::string> prerequisites = Prerequisites();
+  statements.insert(statements.begin(), prerequisites.begin(), prerequisites.end());
   return statements;
 }
 

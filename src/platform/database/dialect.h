@@ -37,7 +37,7 @@ class Dialect {
 
   // A query for the names of the tables that exist.
   virtual std::string ListTables() const = 0;
-  // The statements that create the table and its indexes.
+  // The statements that create the table and its indexes, after those of what its columns need.
   std::vector<std::string> Create(const Table& table) const;
 
   // These two take, as `comparable`, a value of the field that is already in that form.
@@ -54,6 +54,8 @@ class Dialect {
   Sql Match(const std::vector<Field>& fields, const Row& values) const;
 
  protected:
+  // What the columns need made before any table is, each statement one that can be run again.
+  virtual std::vector<std::string> Prerequisites() const { return {}; }
   // What follows the column's name in CREATE TABLE.
   virtual std::string ColumnDefinition(const Field& field) const = 0;
   virtual std::string IdentifyingIndex() const { return "UNIQUE INDEX"; }

@@ -11,6 +11,7 @@ class PostgresDialect final : public ServerDialect {
   std::string Comparable(const Field& field, std::string_view operand) const override;
   Sql SelectLocked(const Table& table, const Sql& condition) const override;
 
+  std::vector<std::string> Prerequisites() const override;
   std::string ListTables() const override;
   std::vector<std::string> SessionSettings(std::chrono::milliseconds patience) const override;
   std::string SelectLogin() const override { return "SELECT session_user"; }
