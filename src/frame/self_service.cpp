@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/database/sql_tree.h"
 #include "platform/managers/messages.h"
 #include "platform/values/text.h"
 #include "siblings/kd80/employees.h"
@@ -19,11 +20,12 @@ std::uint8_t AskForCondition(const std::string& table_code) {
 }
 
 // The condition without its comments, semicolon and blanks at the end, which inside parentheses
-// could swallow the closing one; nothing when it can't stand alone.
+// could swallow the closing one; nothing when it can't stand alone in its place.
 std::optional<std::string> Standalone(const std::string& condition) {
   try {
-    return Untokenize(Tokenize(condition));
-  } catch (const DataError&) {
+    return WrittenCondition(condition);
+  } catch (const DataError& error) {
+    if (error.kind() != DataError::Kind::Rejected) throw;
     return std::nullopt;
   }
 }
@@ -66,9 +68,10 @@ bool MeetsConditions(const Table& table, const std::vector<std::string>& conditi
 
 void ApplyEmployeeSelfServiceFilter(BrowseClass& list, const std::string& table_code) {
   if (AskForCondition(table_code) != 0 || Trim(GLO::FILTRO_SELF).empty()) return;
-  // A malformed condition could close the sub-select and widen it; left bare, the list refuses it.
+  // Whole, in parentheses: a malformed condition could otherwise close the sub-select and widen it.
+  // One that can't stand alone is left bare, and the list refuses it.
   if (const std::optional condition = Standalone(GLO::FILTRO_SELF)) {
-    GLO::FILTRO_SELF = " EMPLEADO IN(SELECT EMP.EMPLEADO FROM EMP  WHERE " + *condition + ")";
+    GLO::FILTRO_SELF = " EMPLEADO IN(SELECT EMP.EMPLEADO FROM EMP  WHERE (" + *condition + "))";
   }
   list.Restrict(GLO::FILTRO_SELF);
 }

@@ -122,7 +122,7 @@ TEST_F(PolicyVariables, AShiftClickOnTheFirstRowSortsByItsColumn) {
 }
 
 TEST_F(PolicyVariables, WithoutPoliciesNothingOpensButTheResults) {
-  Query("DROP TABLE CPT");
+  EngineQuery("DROP TABLE CPT");
   user.open_file_result = Desktop::kNoAssociation;
   user.Open(QVCO2::WNDQCVR);
   EXPECT_EQ(user.Dismiss(), "No program associated with this file\n" + ToText(RRU::File));

@@ -146,7 +146,7 @@ TEST_F(Keyboard, APasteLosesWhatGoesBeyondItsEntryAndTheUserIsTold) {
   EXPECT_EQ(Find<QLineEdit>("?TMT:MOTIVO")->text(), QString(118, 'x') + "ab");
   EXPECT_TRUE(Says("Descripcion: caben 120 caracteres; sobraban 9882."));
   Hit(Qt::Key_Return);
-  EXPECT_THAT(Query("SELECT LENGTH(MOTIVO) FROM TMT"), ElementsAre("120"));
+  EXPECT_THAT(EngineQuery("SELECT LENGTH(MOTIVO) FROM TMT"), ElementsAre("120"));
 
   Add({APT::AUSENCIA}, {{"FI"}});
   Launch("CO2:BRWAPT");

@@ -70,7 +70,7 @@ TEST_F(FileSizeLimit, ASaveIsToldAsOnAFullDiskAndTheFormKeepsWhatWasTyped) {
         "No queda espacio para la base de datos.*\\|Registro de Motivos de Cambio\\|03\\|"
         "Traslado\\|");
     EXPECT_THAT(Query("SELECT * FROM TMT"), IsEmpty());
-    EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+    EXPECT_THAT(EngineQuery("PRAGMA integrity_check"), ElementsAre("ok"));
     EXPECT_EQ(FilesIn(folder.path()), before);
   }
 }

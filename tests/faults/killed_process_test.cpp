@@ -60,7 +60,7 @@ TEST(KilledProcess, LeavesADatabaseThatOpensAndIsConsistent) {
     if (std::filesystem::exists(file.string() + "-journal")) ++caught_writing;
 
     const Database database{OpenSqlite(file)};
-    ASSERT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+    ASSERT_THAT(EngineQuery("PRAGMA integrity_check"), ElementsAre("ok"));
     ASSERT_THAT(Query("SELECT COUNT(*) FROM MNDC, MND WHERE ORIGEN = MONEDA AND DESTINO = MONEDA"),
                 ElementsAre(std::to_string(kRates)));
   }

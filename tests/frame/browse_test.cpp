@@ -142,13 +142,15 @@ TEST_F(Browses, AButtonHiddenOnOneListTakesItsActionFromBoth) {
 }
 
 TEST_F(Browses, TheSelfServiceConditionHoldsFromTheFirstRow) {
-  // Only SQLite lets a column hold more than its field does.
-  const std::string blanks(on_server ? 3900 : 5000, ' ');
-  const std::pair<std::string, Texts> cases[] = {
+  const std::string blanks(3900, ' ');
+  std::vector<std::pair<std::string, Texts>> cases{
       {"  ", {"COP", "EUR", "EX", "USD"}},
       {"MONEDA = 'usd' OR MONEDA = 'eur'", {"EUR", "USD"}},
       {"1 = 1" + blanks + "AND MONEDA = 'EX'", {"EX"}},
       {"NO_SUCH_COLUMN = 1", {}}};
+  // Only SQLite lets a column hold more than its field does; a condition that the server could not
+  // have held is refused, never cut.
+  if (!on_server) cases.push_back({"1 = 1" + blanks + blanks + "AND MONEDA = 'EX'", {}});
   for (const auto& [condition, codes] : cases) {
     RestrictSelfService("MND", condition);
     user.Open(Currencies);

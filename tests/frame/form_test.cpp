@@ -248,8 +248,8 @@ TEST_F(Forms, NothingIsCutOrRefusedOutOfSight) {
     user.Press("?OK");
     EXPECT_TRUE(user.done());
   }
-  EXPECT_THAT(Query("SELECT LENGTH(MOTIVO) FROM TMT WHERE COD_MOTIVO = '09' "
-                    "UNION ALL SELECT LENGTH(CLAUSULA) FROM APT"),
+  EXPECT_THAT(EngineQuery("SELECT LENGTH(MOTIVO) FROM TMT WHERE COD_MOTIVO = '09' "
+                          "UNION ALL SELECT LENGTH(CLAUSULA) FROM APT"),
               ElementsAre("120", "1000"));
 }
 

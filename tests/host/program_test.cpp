@@ -27,6 +27,10 @@ class Program : public testing::Test {
     const Database database{OpenSqlite(folder.path() / "NOMINA.db")};
     return Query(sql);
   }
+  void AskEngine(const std::string& sql) const {
+    const Database database{OpenSqlite(folder.path() / "NOMINA.db")};
+    EngineQuery(sql);
+  }
 
   // What it printed.
   std::string Said(Texts arguments) const {
@@ -41,7 +45,7 @@ class Program : public testing::Test {
 // Each says what it made, or that it left the company alone.
 TEST_F(Program, InitFillsANewDatabaseAndOnlyCompletesAnOldOne) {
   const std::string made = Said({"--init", "--employees", "3"});
-  Ask("DROP TABLE TMT");
+  AskEngine("DROP TABLE TMT");
   const std::string completed = Said({"--init", "--employees", "50"});
   const std::string left = Said({"--init"});
   EXPECT_THAT(Ask("SELECT COUNT(*) FROM EMP"), ElementsAre("3"));

@@ -43,16 +43,17 @@ TEST_F(Sqlite, ValuesThatTheRecordCannotHoldSurviveAnEditOfAnotherField) {
 // Each would compare a date's ISO text where the server compares dates, convert it as the server
 // doesn't, or put it beside values that it meets in a row.
 TEST_F(Sqlite, ADateThatMeetsWhatCantBeToldApartIsRefused) {
-  for (const char* sql : {
-           "(FECHA, ORIGEN) = ('20260102', 'USD')",
-           "FECHA + 1 > '20260102'",
-           "CAST(FECHA AS VARCHAR(10)) = '2026-01-02'",
-           "FECHA = '20260102' COLLATE NOCASE",
-           "ORIGEN = 'USD' AND FECHA",
-           "FECHA IN (SELECT ORIGEN FROM MNDC)",
+  for (const std::string sql : {
+           "SELECT * FROM MNDC WHERE (FECHA, ORIGEN) = ('20260102', 'USD')",
+           "SELECT * FROM MNDC WHERE FECHA + 1 > '20260102'",
+           "SELECT * FROM MNDC WHERE CAST(FECHA AS VARCHAR(10)) = '2026-01-02'",
+           "SELECT * FROM MNDC WHERE FECHA = '20260102' COLLATE NOCASE",
+           "SELECT * FROM MNDC WHERE ORIGEN = 'USD' AND FECHA",
+           "SELECT * FROM MNDC WHERE FECHA IN (SELECT ORIGEN FROM MNDC)",
            "INSERT INTO MND (MONEDA) SELECT FECHA FROM MNDC",
        }) {
-    EXPECT_EQ(FailureOf([&] { database.dialect().Translate(sql); }), BadData) << sql;
+    const std::optional failure = FailureOf([&] { database.dialect().Translate(sql); });
+    EXPECT_TRUE(failure == BadData || failure == Rejected) << sql;
   }
 }
 

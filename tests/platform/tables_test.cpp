@@ -125,7 +125,7 @@ TEST_F(Tables, AFailureTellsTheStatementFromTheValuesThatItMeetsAndFromAllElse) 
   EXPECT_EQ(FailureOf([] { Query("SELECT NO_SUCH FROM MND"); }), Rejected);
   EXPECT_EQ(FailureOf([] { Query("SELECT ABS(-9223372036854775807 - 1) FROM MND"); }), BadData);
   if (!on_server) {
-    EXPECT_EQ(FailureOf([] { Query("SELECT zeroblob(2000000000)"); }), Failed);
+    EXPECT_EQ(FailureOf([] { EngineQuery("SELECT zeroblob(2000000000)"); }), Failed);
     return;
   }
   const std::pair<const char*, const char*> limits[] = {

@@ -76,9 +76,11 @@ void DatabaseTest::FailWhenSqlHas(std::string text) {
   });
 }
 
-Texts Query(const std::string& sql) {
+namespace {
+
+Texts Joined(const std::vector<Row>& found) {
   Texts rows;
-  for (const Row& row : Database::Current().Send(sql)) {
+  for (const Row& row : found) {
     Texts columns;
     for (const Value& value : row)
       columns.push_back(value.If<Date>() ? value.date().Iso() : value.text());
@@ -86,6 +88,12 @@ Texts Query(const std::string& sql) {
   }
   return rows;
 }
+
+}  // namespace
+
+Texts Query(const std::string& sql) { return Joined(Database::Current().Send(sql)); }
+
+Texts EngineQuery(const std::string& sql) { return Joined(Database::Current().Execute(sql)); }
 
 Texts EveryRow() {
   Texts rows;

@@ -65,6 +65,8 @@ class DatabaseTest : public testing::Test {
 
 // The rows of a statement written for SQL Server, each as its columns' texts joined by "|".
 Texts Query(const std::string& sql);
+// The same, of a statement in the engine's own SQL.
+Texts EngineQuery(const std::string& sql);
 // Every row of every table, each behind its table's name.
 Texts EveryRow();
 // Fills the database with the sample company.

@@ -1,8 +1,13 @@
 #include "platform/database/dialect.h"
 
+#include "platform/database/sql_tree.h"
 #include "platform/values/text.h"
 
 namespace nomina {
+
+Sql Dialect::Condition(const Table& table, std::string_view server_sql) const {
+  return TranslateCondition(table, WrittenCondition(server_sql));
+}
 
 Sql Dialect::SelectFirst(std::size_t count, const Sql& rest) const {
   return "SELECT " + rest + (" LIMIT " + std::to_string(count));

@@ -18,6 +18,10 @@ class Dialect {
   // A statement or condition written for SQL Server, as this engine must get it. Throws DataError
   // when `Tokenize` refuses the text.
   virtual Sql Translate(std::string_view server_sql) const = 0;
+  // A condition on the table's rows that a user wrote for SQL Server, as this engine must get it,
+  // to be put in parentheses. Throws DataError Rejected for one that could leave its place
+  // (`WrittenCondition`), and as `Translate` does.
+  Sql Condition(const Table& table, std::string_view server_sql) const;
 
   // The operand, which is the field's column or a "?", in the form in which it is compared, ordered
   // and indexed: NULL as blank, and text the Spanish way, whatever its case, accents and trailing
@@ -56,6 +60,9 @@ class Dialect {
  protected:
   // What the columns need made before any table is, each statement one that can be run again.
   virtual std::vector<std::string> Prerequisites() const { return {}; }
+  virtual Sql TranslateCondition(const Table& /*table*/, std::string_view condition) const {
+    return Translate(condition);
+  }
   // What follows the column's name in CREATE TABLE.
   virtual std::string ColumnDefinition(const Field& field) const = 0;
   virtual std::string IdentifyingIndex() const { return "UNIQUE INDEX"; }

@@ -63,7 +63,7 @@ void View::AddCondition(std::string_view server_sql) {
   bool held = false;
   try {
     // In parentheses, so that an OR in it can't widen the rest.
-    const Sql condition = "(" + database.dialect().Translate(server_sql) + ")";
+    const Sql condition = "(" + database.dialect().Condition(*table_, server_sql) + ")";
     // Before the check, so that a check that fails leaves no wider view behind.
     conditions_.And(condition);
     held = true;

@@ -37,8 +37,10 @@ std::uint8_t O_VERSELFSV(int /*flag*/, int /*mode*/) {
   const bool read = QVLQ::library.errors().Try([] {
     Find(SSV::SSVLLAVE, {GLO::USUARIO, KRW::SELFSV});
   });
-  // As stored, however long: a condition that was cut could admit other rows.
-  GLO::FILTRO_SELF = read ? SSV::CONDICION.Stored().text() : "1 = 0";
+  // As stored, never cut, which could admit other rows. One longer than the server's column holds,
+  // which only another program could have stored here, is refused as the server would refuse it.
+  const std::string stored = read ? SSV::CONDICION.Stored().text() : "";
+  GLO::FILTRO_SELF = read && Length(stored) <= SSV::CONDICION.width() ? stored : "1 = 0";
   return 0;
 }
 

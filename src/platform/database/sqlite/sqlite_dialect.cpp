@@ -1,10 +1,9 @@
 #include "platform/database/sqlite/sqlite_dialect.h"
 
 #include <algorithm>
-#include <chrono>
-#include <optional>
 
 #include "platform/database/error.h"
+#include "platform/database/sqlite/sqlite_translation.h"
 #include "platform/database/translation.h"
 #include "platform/values/path.h"
 #include "platform/values/text.h"
@@ -12,51 +11,6 @@
 namespace nomina {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// "hh:mm", "hh:mm:ss" or "hh:mm:ss.fff", each part within its range.
-bool IsTimeOfDay(std::string_view text) {
-  const auto part = [&](std::size_t at, int most) {
-    const std::string_view digits = text.substr(at, 2);
-    return digits.size() == 2 && AllDigits(digits) && std::stoi(std::string{digits}) <= most;
-  };
-  if (!part(0, 23) || text.substr(2, 1) != ":" || !part(3, 59)) return false;
-  if (text.size() == 5) return true;
-  if (text[5] != ':' || !part(6, 59)) return false;
-  if (text.size() == 8) return true;
-  return text[8] == '.' && text.size() > 9 && text.size() <= 16 && AllDigits(text.substr(9));
-}
-
-// A date as the server reads it, "20200601" or "2020-06-01", perhaps with a time of day behind a
-// blank or, in the second form, a "T", as the ISO text that a date column holds here: the time
-// counts no more than it does in the server's date columns. Nothing for anything else, since the
-// server refuses whatever would make a text of some other date.
-std::optional<std::string> IsoDateLiteral(const std::string& literal) {
-  std::string text = Replace(literal.substr(1, literal.size() - 2), "''", "'");
-  text.erase(0, text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  const bool dashed = text.size() >= 10 && text[4] == '-' && text[7] == '-';
-  std::string digits =
-      dashed ? text.substr(0, 4) + text.substr(5, 2) + text.substr(8, 2) : text.substr(0, 8);
-  const std::size_t date_length = dashed ? 10 : 8;
-  const std::string_view rest = std::string_view{text}.substr(std::min(text.size(), date_length));
-  if (digits.size() != 8 || !AllDigits(digits)) return std::nullopt;
-  if (!rest.empty()) {
-    const bool separated = rest.front() == ' ' || (dashed && rest.front() == 'T');
-    if (!separated || !IsTimeOfDay(rest.substr(1))) return std::nullopt;
-  }
-  const auto number = [&](std::size_t at, std::size_t length) {
-    return std::stoi(digits.substr(at, length));
-  };
-  const std::chrono::year_month_day date{
-      std::chrono::year{number(0, 4)}, std::chrono::month(number(4, 2)),
-      std::chrono::day(number(6, 2))};
-  if (!date.ok() || number(0, 4) == 0) return std::nullopt;  // The server knows no year 0.
-  return "'" + digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6) + "'";
-}
-
-}  // namespace
 
 std::vector<fs::path> SqliteDialect::DatabaseFiles() const {
   std::vector<fs::path> files;
@@ -79,31 +33,41 @@ std::string SqliteDialect::ListDatabases() const {
   return "(SELECT column1 AS name, column2 AS dbid, column3 AS sid FROM (VALUES " + rows + "))";
 }
 
+// The name only ever chooses among the files that are there: it is never made into a path.
+std::string SqliteDialect::Reference(const std::string& database, const std::string& table,
+                                     Sql& sql) const {
+  if (SameText(database, "MASTER") && SameText(table, "SYSDATABASES")) return ListDatabases();
+  const std::vector<fs::path> files = DatabaseFiles();
+  const auto name = [](const fs::path& file) { return ToText(file.stem()); };
+  auto file = std::ranges::find(files, database, name);
+  if (file == files.end()) {
+    file = std::ranges::find_if(files, [&](auto& each) { return SameText(name(each), database); });
+  }
+  if (file == files.end()) {
+    throw DataError{DataError::Kind::Rejected, "No existe la base de datos " + database + "."};
+  }
+  if (*file == file_) return "main." + table;
+  sql.other_databases.push_back(ToText(*file));
+  return Alias(sql.other_databases.size() - 1) + "." + table;
+}
+
 Sql SqliteDialect::Translate(std::string_view server_sql) const {
-  std::vector<Token> tokens = Tokenize(server_sql);
-  // Before the databases' names give way to the engine's, which the INSERT's table would lose.
-  WriteDatesAs(tokens, IsoDateLiteral);
   Sql sql;
-  ReplaceDatabaseReferences(tokens, [&](const std::string& database, const Token& table) {
-    if (SameText(database, "MASTER") && table.Is("SYSDATABASES")) return ListDatabases();
-    // The name only ever chooses among the files that are there: it is never made into a path.
-    const std::vector<fs::path> files = DatabaseFiles();
-    const auto name = [](const fs::path& file) { return ToText(file.stem()); };
-    auto file = std::ranges::find(files, database, name);
-    if (file == files.end()) {
-      file =
-          std::ranges::find_if(files, [&](auto& each) { return SameText(name(each), database); });
-    }
-    if (file == files.end()) {
-      throw DataError{DataError::Kind::Rejected, "No existe la base de datos " + database + "."};
-    }
-    if (*file == file_) return "main." + table.text;
-    sql.other_databases.push_back(ToText(*file));
-    return Alias(sql.other_databases.size() - 1) + "." + table.text;
-  });
-  CastTextsAsServer(tokens);
-  CompareTextsAsServer(tokens, *this);
-  sql.text = Untokenize(tokens);
+  sql.text = SqliteStatement(
+      ParseStatement(Tokenize(server_sql)),
+      [&](const std::string& database, const std::string& table) {
+        return Reference(database, table, sql);
+      });
+  return sql;
+}
+
+Sql SqliteDialect::TranslateCondition(const Table& table, std::string_view condition) const {
+  Sql sql;
+  sql.text = SqliteCondition(
+      ParseCondition(Tokenize(condition)), table,
+      [&](const std::string& database, const std::string& name) {
+        return Reference(database, name, sql);
+      });
   return sql;
 }
 

@@ -21,7 +21,10 @@ class SqliteDialect final : public Dialect {
   std::string ListTables() const override;
 
  private:
+  Sql TranslateCondition(const Table& table, std::string_view condition) const override;
   std::string ColumnDefinition(const Field& field) const override;
+  // What DATABASE..TABLE stands for, with the database among those that `sql` names.
+  std::string Reference(const std::string& database, const std::string& table, Sql& sql) const;
   std::vector<std::filesystem::path> DatabaseFiles() const;
   std::string ListDatabases() const;
 

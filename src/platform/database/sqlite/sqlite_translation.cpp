@@ -1,0 +1,917 @@
+#include "platform/database/sqlite/sqlite_translation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <list>
+#include <map>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "platform/database/error.h"
+#include "platform/database/translation.h"
+#include "platform/values/text.h"
+
+namespace nomina {
+namespace {
+
+using Kind = SqlExpression::Kind;
+using Type = SqlType;
+
+[[noreturn]] void Refuse(const std::string& reason) {
+  throw DataError{DataError::Kind::BadData, reason};
+}
+[[noreturn]] void Unknown(const std::string& reason) {
+  throw DataError{DataError::Kind::Rejected, reason};
+}
+
+bool IsText(Type type) { return type == Type::Text || type == Type::Literal; }
+
+std::string Unquoted(const std::string& name) {
+  if (name.empty() || (name.front() != '[' && name.front() != '"')) return name;
+  return Token{Token::Kind::Delimited, name}.Name();
+}
+
+std::string LiteralValue(const std::string& literal) {
+  return Replace(literal.substr(1, literal.size() - 2), "''", "'");
+}
+
+Type TypeOf(const Field& field) {
+  switch (field.type()) {
+    case FieldType::Text: return Type::Text;
+    case FieldType::Date: return Type::Date;
+    case FieldType::Binary: return Type::Binary;
+    default: return Type::Number;
+  }
+}
+
+struct Column {
+  std::string name;
+  Type type;
+};
+
+struct Source {
+  std::string name;  // Its alias, or its table's
+  std::vector<Column> columns;
+};
+
+struct Scope {
+  std::vector<Source> sources;
+  const Scope* outer = nullptr;
+};
+
+std::vector<Column> ColumnsOf(const Table& table) {
+  std::vector<Column> columns;
+  for (const Field& field : table.fields()) columns.push_back({field.name(), TypeOf(field)});
+  return columns;
+}
+
+// Where the values meet as one: compared, joined by CASE or COALESCE, or put in one column. A text
+// meets no number, as the server would make a number of the text on every row and fail on one that
+// holds none, where SQLite compares them as texts; and no date meets anything but a date, or a
+// literal that the server reads as one, since SQLite keeps dates as ISO texts.
+Type Unite(const std::vector<SqlExpression*>& values);
+
+// A literal, or what holds only literals, read as a date.
+void MakeDate(SqlExpression& value) {
+  if (value.type != Type::Literal) return;
+  value.type = Type::Date;
+  if (value.kind == Kind::Literal) {
+    const std::optional date = IsoDateLiteral(value.text);
+    if (!date) Refuse("No es una fecha: " + value.text + ".");
+    value.text = *date;
+    return;
+  }
+  for (SqlExpression& operand : value.operands) MakeDate(operand);
+}
+
+Type Unite(const std::vector<SqlExpression*>& values) {
+  const auto any = [&](Type type) {
+    return std::ranges::any_of(
+        values, [&](const SqlExpression* each) { return each->type == type; });
+  };
+  const auto all = [&](auto admits) {
+    return std::ranges::all_of(values, [&](const SqlExpression* each) {
+      return each->type == Type::Null || admits(each->type);
+    });
+  };
+  if (any(Type::Test)) Refuse("Una condición no es un valor.");
+  if (std::ranges::all_of(values, [](auto* each) { return each->type == Type::Null; })) {
+    return Type::Null;
+  }
+  if (any(Type::Date)) {
+    if (!all([](Type type) { return type == Type::Date || type == Type::Literal; })) {
+      Refuse("Una fecha se compara solo con otra fecha.");
+    }
+    for (SqlExpression* value : values) MakeDate(*value);
+    return Type::Date;
+  }
+  if (any(Type::Number)) {
+    if (!all([](Type type) { return type == Type::Number; })) {
+      Refuse("Un texto no es un número.");
+    }
+    return Type::Number;
+  }
+  if (any(Type::Binary)) {
+    if (!all([](Type type) { return type == Type::Binary; })) Refuse("Un binario no es un texto.");
+    return Type::Binary;
+  }
+  return any(Type::Text) ? Type::Text : Type::Literal;
+}
+
+Type Meet(SqlExpression& one, SqlExpression& other) { return Unite({&one, &other}); }
+
+// A value that stands for a column's, for it to meet.
+SqlExpression Stand(Type type) {
+  SqlExpression value{.kind = Kind::Null};
+  value.type = type;
+  return value;
+}
+
+void Expect(const SqlExpression& value, Type type, const std::string& what) {
+  if (value.type != type && value.type != Type::Null) Refuse(what);
+}
+
+void ExpectTest(const SqlExpression& value) {
+  if (value.type != Type::Test)
+    Refuse("Una condición es una comparación o una combinación de ellas.");
+}
+
+// A whole number that is no less than `least`, as a function's argument must be written here.
+bool IsCount(const SqlExpression& value, long least) {
+  if (value.kind != Kind::Number ||
+      value.text.find_first_not_of("0123456789") != std::string::npos || value.text.size() > 9) {
+    return false;
+  }
+  return std::stol(value.text) >= least;
+}
+
+constexpr std::string_view kDateTypes[] = {"DATE", "DATETIME", "SMALLDATETIME", "DATETIME2"};
+constexpr std::string_view kTextTypes[] = {"VARCHAR", "NVARCHAR"};
+
+// The digits that a text may have to fit each integer type on every engine.
+std::optional<int> IntegerDigits(const std::string& type) {
+  if (type == "TINYINT") return 2;
+  if (type == "SMALLINT") return 4;
+  if (type == "INT" || type == "INTEGER") return 9;
+  if (type == "BIGINT") return 18;
+  return std::nullopt;
+}
+
+bool IsOneOf(const std::string& word, std::span<const std::string_view> words) {
+  return std::ranges::find(words, word) != words.end();
+}
+
+// "hh:mm", "hh:mm:ss" or "hh:mm:ss.fff", each part within its range.
+bool IsTimeOfDay(std::string_view text) {
+  const auto part = [&](std::size_t at, int most) {
+    const std::string_view digits = text.substr(at, 2);
+    return digits.size() == 2 && AllDigits(digits) && std::stoi(std::string{digits}) <= most;
+  };
+  if (!part(0, 23) || text.substr(2, 1) != ":" || !part(3, 59)) return false;
+  if (text.size() == 5) return true;
+  if (text[5] != ':' || !part(6, 59)) return false;
+  if (text.size() == 8) return true;
+  return text[8] == '.' && text.size() > 9 && text.size() <= 16 && AllDigits(text.substr(9));
+}
+
+class Typist {
+ public:
+  void Statement(SqlStatement& statement) {
+    constexpr auto Insert = SqlStatement::Kind::Insert;
+    if (statement.kind == SqlStatement::Kind::Select) {
+      Select(*statement.select, nullptr);
+      return;
+    }
+    const Table* table = Table::Named(Unquoted(statement.table.table));
+    if (table == nullptr || SameText(statement.table.database, "MASTER")) {
+      Unknown("No se conoce la tabla " + statement.table.table + ".");
+    }
+    Scope scope{{{table->name(), ColumnsOf(*table)}}};
+    std::vector<Type> columns;
+    if (statement.columns.empty()) {
+      for (const Column& column : scope.sources.front().columns) columns.push_back(column.type);
+    }
+    for (const std::string& name : statement.columns) columns.push_back(ColumnType(scope, {name}));
+    const auto fill = [&](std::vector<SqlExpression*> values) {
+      if (values.size() != columns.size()) Unknown("No son tantos valores como columnas.");
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        SqlExpression column = Stand(columns[i]);
+        Meet(column, *values[i]);
+      }
+    };
+    if (statement.kind == Insert && statement.select) {
+      for (const std::vector<SqlExpression*>& core : Select(*statement.select, nullptr)) fill(core);
+    }
+    for (std::vector<SqlExpression>& row : statement.values) {
+      std::vector<SqlExpression*> values;
+      for (SqlExpression& value : row) {
+        Value(value, statement.kind == Insert ? Scope{} : scope);
+        values.push_back(&value);
+      }
+      fill(values);
+    }
+    if (statement.where) Condition(*statement.where, scope);
+  }
+
+  void Condition(SqlExpression& condition, const Scope& scope) {
+    Value(condition, scope);
+    ExpectTest(condition);
+  }
+
+  // The values of each of its SELECTs' columns, which have met those of the others.
+  std::vector<std::vector<SqlExpression*>> Select(SqlSelect& select, const Scope* outer) {
+    std::vector<std::vector<SqlExpression*>> cores;
+    std::vector<Scope> scopes;
+    for (SqlSelectCore& core : select.cores) {
+      scopes.push_back(CoreScope(core, outer));
+      cores.push_back(Items(core, scopes.back()));
+      if (cores.size() > 1 && cores.back().size() != cores.front().size()) {
+        Unknown("Las consultas unidas no tienen tantas columnas unas como otras.");
+      }
+    }
+    for (std::size_t column = 0; column < cores.front().size(); ++column) {
+      std::vector<SqlExpression*> values;
+      for (const auto& core : cores) values.push_back(core[column]);
+      if (values.size() > 1) Unite(values);
+    }
+    if (select.cores.size() > 1 &&
+        std::ranges::any_of(select.cores, [](auto& core) { return core.top.has_value(); })) {
+      Unknown("No se admite TOP en consultas unidas.");
+    }
+    for (SqlOrder& order : select.order_by) {
+      // By the name of a column of the result, or an expression of the only SELECT.
+      if (order.value.kind == Kind::Column && order.value.names.size() == 1) {
+        const auto named = std::ranges::find_if(select.cores.front().items, [&](SqlItem& item) {
+          return item.value && SameText(Unquoted(item.alias), Unquoted(order.value.names.front()));
+        });
+        if (named != select.cores.front().items.end()) {
+          order.value.type = named->value->type;
+          continue;
+        }
+      }
+      if (select.cores.size() > 1) Unknown("Una consulta unida se ordena por sus columnas.");
+      Value(order.value, scopes.front());
+      if (order.value.type == Type::Test) Refuse("Una condición no es un valor.");
+    }
+    return cores;
+  }
+
+  // Its columns, as a derived table's.
+  std::vector<Column> Columns(SqlSelect& select) {
+    const std::vector<std::vector<SqlExpression*>> cores = Select(select, nullptr);
+    std::vector<Column> columns;
+    const SqlSelectCore& first = select.cores.front();
+    std::size_t at = 0;
+    for (const SqlItem& item : first.items) {
+      if (!item.value) {
+        for (const Column& column : StarColumns(first, item)) columns.push_back(column);
+        at = columns.size();
+        continue;
+      }
+      std::string name = Unquoted(item.alias);
+      if (name.empty() && item.value->kind == Kind::Column)
+        name = Unquoted(item.value->names.back());
+      const Type type = cores.front()[at++]->type;
+      columns.push_back({name, type == Type::Literal ? Type::Text : type});
+    }
+    return columns;
+  }
+
+ private:
+  std::vector<Column> StarColumns(const SqlSelectCore& core, const SqlItem& star) {
+    std::vector<Column> columns;
+    const Scope& scope = star_scopes_.at(&core);
+    for (const Source& source : scope.sources) {
+      if (!star.star_of.empty() && !SameText(source.name, Unquoted(star.star_of))) continue;
+      columns.insert(columns.end(), source.columns.begin(), source.columns.end());
+    }
+    if (columns.empty()) Unknown("No se conoce la tabla " + star.star_of + ".");
+    return columns;
+  }
+
+  Source SourceOf(SqlSource& source) {
+    if (source.derived) return {Unquoted(source.alias), Columns(*source.derived)};
+    const std::string name = Unquoted(source.table);
+    Source known{Unquoted(source.alias.empty() ? source.table : source.alias)};
+    if (SameText(source.database, "MASTER") && SameText(name, "SYSDATABASES")) {
+      known.columns = {{"name", Type::Text}, {"dbid", Type::Number}, {"sid", Type::Text}};
+      return known;
+    }
+    const Table* table = Table::Named(name);
+    if (table == nullptr) Unknown("No se conoce la tabla " + source.table + ".");
+    known.columns = ColumnsOf(*table);
+    return known;
+  }
+
+  Scope CoreScope(SqlSelectCore& core, const Scope* outer) {
+    Scope scope{.outer = outer};
+    for (SqlSource& source : core.from) {
+      scope.sources.push_back(SourceOf(source));
+      if (source.on) Condition(*source.on, scope);
+    }
+    if (core.where) Condition(*core.where, scope);
+    for (SqlExpression& group : core.group_by) Value(group, scope);
+    if (core.having) Condition(*core.having, scope);
+    if (core.top) Value(*core.top, scope);
+    return scope;
+  }
+
+  std::vector<SqlExpression*> Items(SqlSelectCore& core, const Scope& scope) {
+    star_scopes_[&core] = scope;
+    std::vector<SqlExpression*> values;
+    for (SqlItem& item : core.items) {
+      if (!item.value) {
+        for (const Column& column : StarColumns(core, item)) {
+          stars_.push_back(Stand(column.type));
+          values.push_back(&stars_.back());
+        }
+        continue;
+      }
+      Value(*item.value, scope);
+      if (item.value->type == Type::Test) Refuse("Una condición no es un valor.");
+      values.push_back(&*item.value);
+    }
+    return values;
+  }
+
+  Type ColumnType(const Scope& scope, const std::vector<std::string>& names) {
+    const std::string column = Unquoted(names.back());
+    for (const Scope* at = &scope; at != nullptr; at = at->outer) {
+      std::optional<Type> found;
+      for (const Source& source : at->sources) {
+        if (names.size() == 2 && !SameText(source.name, Unquoted(names.front()))) continue;
+        for (const Column& each : source.columns) {
+          if (!SameText(each.name, column)) continue;
+          if (found) Unknown("La columna " + column + " es de más de una tabla.");
+          found = each.type;
+        }
+      }
+      if (found) return *found;
+    }
+    Unknown("No se conoce la columna " + Join(names, ".") + ".");
+  }
+
+  void Values(std::vector<SqlExpression>& values, const Scope& scope, std::size_t from = 0) {
+    for (std::size_t i = from; i < values.size(); ++i) Value(values[i], scope);
+  }
+
+  std::vector<SqlExpression*> Pointers(std::vector<SqlExpression>& values, std::size_t from = 0,
+                                       std::size_t step = 1) {
+    std::vector<SqlExpression*> pointers;
+    for (std::size_t i = from; i < values.size(); i += step) pointers.push_back(&values[i]);
+    return pointers;
+  }
+
+  // The type of a sub-select's one column. The server makes a text of a literal there, before it
+  // meets anything.
+  Type OneColumn(SqlSelect& select, const Scope& scope) {
+    const auto cores = Select(select, &scope);
+    if (cores.front().size() != 1) Unknown("Una consulta aquí da una sola columna.");
+    const Type type = cores.front().front()->type;
+    return type == Type::Literal ? Type::Text : type;
+  }
+
+  void Value(SqlExpression& value, const Scope& scope) {
+    std::vector<SqlExpression>& operands = value.operands;
+    switch (value.kind) {
+      case Kind::Literal: value.type = Type::Literal; return;
+      case Kind::Number: value.type = Type::Number; return;
+      case Kind::Null: value.type = Type::Null; return;
+      case Kind::Star: Unknown("No se entiende *.");
+      case Kind::Column: value.type = ColumnType(scope, value.names); return;
+      case Kind::Sign:
+        Value(operands.front(), scope);
+        Expect(operands.front(), Type::Number, "Solo un número lleva signo.");
+        value.type = Type::Number;
+        return;
+      case Kind::Arithmetic: {
+        Values(operands, scope);
+        // Texts are joined only by ||; the server would add a text to a number as a number.
+        const auto joined = [](const std::string& each) { return each == "||"; };
+        const bool joins = std::ranges::all_of(value.operators, joined);
+        if (!joins && std::ranges::any_of(value.operators, joined)) {
+          Unknown("No se admite || entre otros operadores.");
+        }
+        for (const SqlExpression& operand : operands) {
+          if (operand.type == Type::Date) Refuse("Una fecha no es un número.");
+          if (operand.type == Type::Test) Refuse("Una condición no es un valor.");
+          if (joins && !IsText(operand.type) && operand.type != Type::Null) {
+            Refuse("Solo un texto se une a otro.");
+          }
+          if (!joins) Expect(operand, Type::Number, "Un texto no es un número.");
+        }
+        value.type = joins ? Type::Text : Type::Number;
+        return;
+      }
+      case Kind::Comparison:
+      case Kind::IsDistinct:
+        Values(operands, scope);
+        Meet(operands[0], operands[1]);
+        value.type = Type::Test;
+        return;
+      case Kind::And:
+      case Kind::Or:
+      case Kind::Not:
+        for (SqlExpression& operand : operands) Condition(operand, scope);
+        value.type = Type::Test;
+        return;
+      case Kind::IsNull:
+        Value(operands.front(), scope);
+        if (operands.front().type == Type::Test) Refuse("Una condición no es un valor.");
+        value.type = Type::Test;
+        return;
+      case Kind::Between:
+      case Kind::InList:
+        Values(operands, scope);
+        Unite(Pointers(operands));
+        value.type = Type::Test;
+        return;
+      case Kind::InSelect: {
+        Value(operands.front(), scope);
+        SqlExpression column = Stand(OneColumn(*value.select, scope));
+        Meet(operands.front(), column);
+        value.type = Type::Test;
+        return;
+      }
+      case Kind::Like:
+        Values(operands, scope);
+        for (const SqlExpression& operand : operands) {
+          if (!IsText(operand.type) && operand.type != Type::Null) Refuse("LIKE compara textos.");
+        }
+        if (operands.size() == 3 &&
+            (operands[2].kind != Kind::Literal || LiteralValue(operands[2].text).size() != 1)) {
+          Unknown("ESCAPE lleva un carácter.");
+        }
+        value.type = Type::Test;
+        return;
+      case Kind::Exists:
+        Select(*value.select, &scope);
+        value.type = Type::Test;
+        return;
+      case Kind::Subquery: value.type = OneColumn(*value.select, scope); return;
+      case Kind::Case: {
+        Values(operands, scope);
+        const std::size_t whens = value.has_subject ? 1 : 0;
+        const std::size_t results_end = operands.size() - (value.has_else ? 1 : 0);
+        if (value.has_subject) {
+          std::vector<SqlExpression*> compared{&operands.front()};
+          for (std::size_t i = whens; i < results_end; i += 2) compared.push_back(&operands[i]);
+          Unite(compared);
+        } else {
+          for (std::size_t i = 0; i < results_end; i += 2) ExpectTest(operands[i]);
+        }
+        std::vector<SqlExpression*> results = Pointers(operands, whens + 1, 2);
+        if (value.has_else) {
+          results.erase(
+              std::remove(results.begin(), results.end(), &operands.back()), results.end());
+          results.push_back(&operands.back());
+        }
+        value.type = Unite(results);
+        return;
+      }
+      case Kind::Cast: Cast(value, scope); return;
+      case Kind::Call: Call(value, scope); return;
+    }
+  }
+
+  void Cast(SqlExpression& value, const Scope& scope) {
+    SqlExpression& operand = value.operands.front();
+    Value(operand, scope);
+    const std::string& type = value.text;
+    if (operand.type == Type::Test) Refuse("Una condición no es un valor.");
+    if (IsOneOf(type, kDateTypes)) {
+      SqlExpression date = Stand(Type::Date);
+      Meet(date, operand);
+      value.type = operand.type == Type::Null ? Type::Null : Type::Date;
+      return;
+    }
+    if (operand.type == Type::Date) Refuse("Una fecha solo se convierte en fecha.");
+    if (IsOneOf(type, kTextTypes)) {
+      if (!IsText(operand.type) && operand.type != Type::Null) {
+        Refuse("Solo un texto se convierte en texto aquí.");
+      }
+      if (value.sizes.size() > 1) Unknown("No se entiende el tipo " + type + ".");
+      value.type = Type::Text;
+      return;
+    }
+    const std::optional digits = IntegerDigits(type);
+    const bool floating = type == "FLOAT" || type == "REAL";
+    if ((!digits && !floating) || !value.sizes.empty()) {
+      Unknown("No se convierte en " + type + " aquí.");
+    }
+    if (IsText(operand.type)) {
+      if (!digits || operand.kind != Kind::Column) {
+        Refuse("Un texto se convierte en número solo si es una columna y el número, entero.");
+      }
+    }
+    value.type = Type::Number;
+  }
+
+  void Call(SqlExpression& value, const Scope& scope) {
+    std::vector<SqlExpression>& arguments = value.operands;
+    const std::string& name = value.text;
+    const auto count = [&](std::size_t least, std::size_t most) {
+      if (arguments.size() < least || arguments.size() > most) {
+        Unknown(name + " no lleva tantos argumentos.");
+      }
+    };
+    if (name == "COUNT") {
+      count(1, 1);
+      if (arguments.front().kind != Kind::Star) Value(arguments.front(), scope);
+      value.type = Type::Number;
+      return;
+    }
+    if (value.distinct) Unknown("No se admite DISTINCT en " + name + ".");
+    Values(arguments, scope);
+    for (const SqlExpression& argument : arguments) {
+      if (argument.type == Type::Test) Refuse("Una condición no es un valor.");
+    }
+    const auto text_of = [&](std::size_t arguments_count) {
+      count(arguments_count, arguments_count);
+      if (!IsText(arguments.front().type) && arguments.front().type != Type::Null) {
+        Refuse(name + " toma un texto.");
+      }
+      value.type = Type::Text;
+    };
+    if (name == "UPPER" || name == "LOWER" || name == "LTRIM" || name == "RTRIM" ||
+        name == "TRIM") {
+      text_of(1);
+    } else if (name == "LEN") {
+      text_of(1);
+      value.type = Type::Number;
+    } else if (name == "SUBSTRING") {
+      // SQLite counts a start below 1 from the end, and a negative length backwards.
+      text_of(3);
+      if (!IsCount(arguments[1], 1) || !IsCount(arguments[2], 0)) {
+        Unknown("SUBSTRING lleva aquí un comienzo y un largo escritos.");
+      }
+    } else if (name == "LEFT" || name == "RIGHT") {
+      text_of(2);
+      if (!IsCount(arguments[1], 0)) Unknown(name + " lleva aquí un largo escrito.");
+    } else if (name == "ABS") {
+      count(1, 1);
+      Expect(arguments.front(), Type::Number, "ABS toma un número.");
+      value.type = Type::Number;
+    } else if (name == "COALESCE" || name == "ISNULL" || name == "NULLIF") {
+      count(2, name == "COALESCE" ? 1000 : 2);
+      value.type = Unite(Pointers(arguments));
+    } else if (name == "MAX" || name == "MIN") {
+      // The greatest text is the collation's, which SQLite's is not.
+      count(1, 1);
+      if (IsText(arguments.front().type)) Unknown(name + " de un texto no se admite aquí.");
+      value.type = arguments.front().type == Type::Literal ? Type::Text : arguments.front().type;
+    } else if (name == "SUM") {
+      count(1, 1);
+      Expect(arguments.front(), Type::Number, "SUM toma un número.");
+      value.type = Type::Number;
+    } else if (name == "DATE") {
+      // As a cast to a date, where the server knows it.
+      count(1, 1);
+      SqlExpression date = Stand(Type::Date);
+      Meet(date, arguments.front());
+      value.type = arguments.front().type == Type::Null ? Type::Null : Type::Date;
+    } else {
+      Unknown("No se conoce la función " + name + ".");
+    }
+  }
+
+  std::map<const SqlSelectCore*, Scope> star_scopes_;
+  std::list<SqlExpression> stars_;
+};
+
+// Prints the typed tree as SQLite's SQL.
+class Printer {
+ public:
+  explicit Printer(const DatabaseReference& reference) : reference_{reference} {}
+
+  std::string Statement(const SqlStatement& statement) {
+    std::string sql;
+    switch (statement.kind) {
+      case SqlStatement::Kind::Select: return Select(*statement.select);
+      case SqlStatement::Kind::Insert:
+        sql = "INSERT INTO " + Written(statement.table);
+        if (!statement.columns.empty()) sql += " (" + Join(statement.columns, ", ") + ")";
+        if (statement.select) return sql + " " + Select(*statement.select);
+        sql += " VALUES ";
+        for (std::size_t i = 0; i < statement.values.size(); ++i) {
+          sql += (i == 0 ? "(" : ", (") + List(statement.values[i]) + ")";
+        }
+        return sql;
+      case SqlStatement::Kind::Update:
+        sql = "UPDATE " + Written(statement.table) + " SET ";
+        for (std::size_t i = 0; i < statement.columns.size(); ++i) {
+          sql += (i == 0 ? "" : ", ") + statement.columns[i] + " = " +
+                 Value(statement.values.front()[i]);
+        }
+        break;
+      case SqlStatement::Kind::Delete: sql = "DELETE FROM " + Written(statement.table); break;
+    }
+    if (statement.where) sql += " WHERE " + Value(*statement.where);
+    return sql;
+  }
+
+  // With the first column of each SELECT in the form in which texts compare, for an IN.
+  std::string Select(const SqlSelect& select, bool comparable = false) {
+    std::string sql;
+    for (std::size_t i = 0; i < select.cores.size(); ++i) {
+      if (i > 0) sql += " " + select.set_operators[i - 1] + " ";
+      sql += Core(select.cores[i], comparable);
+    }
+    for (std::size_t i = 0; i < select.order_by.size(); ++i) {
+      const SqlOrder& order = select.order_by[i];
+      // As the server's collation orders texts; a union is ordered only by its columns' names.
+      const bool texts = IsText(order.value.type) && select.cores.size() == 1;
+      sql += (i == 0 ? " ORDER BY " : ", ") + (texts ? Key(order.value) : Value(order.value)) +
+             (order.descending ? " DESC" : "");
+    }
+    if (const std::optional<SqlExpression>& top = select.cores.front().top) {
+      sql += " LIMIT " + Value(*top);
+    }
+    return sql;
+  }
+
+  std::string Value(const SqlExpression& value) {
+    const std::vector<SqlExpression>& operands = value.operands;
+    switch (value.kind) {
+      case Kind::Literal:
+      case Kind::Number: return value.text;
+      case Kind::Null: return "NULL";
+      case Kind::Star: return "*";
+      case Kind::Column: return Join(value.names, ".");
+      case Kind::Sign: return value.text + "(" + Value(operands.front()) + ")";
+      case Kind::Arithmetic: {
+        std::string sql = "(" + Value(operands.front());
+        for (std::size_t i = 0; i < value.operators.size(); ++i) {
+          sql += " " + value.operators[i] + " " + Value(operands[i + 1]);
+        }
+        return sql + ")";
+      }
+      case Kind::Comparison: {
+        const bool texts = IsText(operands[0].type) && IsText(operands[1].type);
+        return texts ? Key(operands[0]) + " " + value.text + " " + Key(operands[1])
+                     : Value(operands[0]) + " " + value.text + " " + Value(operands[1]);
+      }
+      case Kind::IsDistinct: {
+        std::string sql;
+        if (IsText(operands[0].type) && IsText(operands[1].type)) {
+          sql = "((" + Value(operands[0]) + ") IS NULL) <> ((" + Value(operands[1]) +
+                ") IS NULL) OR " + Key(operands[0]) + " <> " + Key(operands[1]);
+        } else {
+          sql = Value(operands[0]) + " IS NOT " + Value(operands[1]);
+        }
+        return (value.negated ? "NOT (" : "(") + sql + ")";
+      }
+      case Kind::And:
+      case Kind::Or: {
+        std::vector<std::string> parts;
+        for (const SqlExpression& operand : operands) parts.push_back(Value(operand));
+        return "(" + Join(parts, value.kind == Kind::And ? " AND " : " OR ") + ")";
+      }
+      case Kind::Not: return "NOT (" + Value(operands.front()) + ")";
+      case Kind::IsNull:
+        return "(" + Value(operands.front()) + (value.negated ? ") IS NOT NULL" : ") IS NULL");
+      case Kind::Between: {
+        const bool texts = IsText(operands[0].type);
+        const auto side = [&](const SqlExpression& each) {
+          return texts ? Key(each) : Value(each);
+        };
+        return side(operands[0]) + (value.negated ? " NOT BETWEEN " : " BETWEEN ") +
+               side(operands[1]) + " AND " + side(operands[2]);
+      }
+      case Kind::InList: {
+        const bool texts = IsText(operands[0].type);
+        std::vector<std::string> items;
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+          items.push_back(texts ? Key(operands[i]) : Value(operands[i]));
+        }
+        return (texts ? Key(operands[0]) : Value(operands[0])) +
+               (value.negated ? " NOT IN (" : " IN (") + Join(items, ", ") + ")";
+      }
+      case Kind::InSelect: {
+        const bool texts = IsText(operands[0].type);
+        return (texts ? Key(operands[0]) : Value(operands[0])) +
+               (value.negated ? " NOT IN (" : " IN (") + Select(*value.select, texts) + ")";
+      }
+      case Kind::Like: return Like(value);
+      case Kind::Exists: return "EXISTS (" + Select(*value.select) + ")";
+      case Kind::Subquery: return "(" + Select(*value.select) + ")";
+      case Kind::Case: return Case(value);
+      case Kind::Cast: return Cast(value);
+      case Kind::Call: return Call(value);
+    }
+    return {};
+  }
+
+ private:
+  std::string Written(const SqlSource& table) {
+    return table.database.empty() ? table.table : reference_(Unquoted(table.database), table.table);
+  }
+
+  std::string Core(const SqlSelectCore& core, bool comparable) {
+    std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
+    for (std::size_t i = 0; i < core.items.size(); ++i) {
+      const SqlItem& item = core.items[i];
+      if (i > 0) sql += ", ";
+      if (!item.value) {
+        sql += item.star_of.empty() ? "*" : item.star_of + ".*";
+        continue;
+      }
+      sql += comparable && i == 0 ? Key(*item.value) : Value(*item.value);
+      if (!item.alias.empty()) sql += " AS " + item.alias;
+    }
+    for (const SqlSource& source : core.from) {
+      sql += source.join.empty() ? " FROM " : source.join == "," ? ", " : " " + source.join + " ";
+      if (source.derived) {
+        sql += "(" + Select(*source.derived) + ")";
+      } else {
+        sql += Written(source);
+      }
+      if (!source.alias.empty()) sql += " AS " + source.alias;
+      if (source.on) sql += " ON " + Value(*source.on);
+    }
+    if (core.where) sql += " WHERE " + Value(*core.where);
+    if (!core.group_by.empty()) sql += " GROUP BY " + List(core.group_by);
+    if (core.having) sql += " HAVING " + Value(*core.having);
+    return sql;
+  }
+
+  std::string List(const std::vector<SqlExpression>& values, std::size_t from = 0) {
+    std::vector<std::string> printed;
+    for (std::size_t i = from; i < values.size(); ++i) printed.push_back(Value(values[i]));
+    return Join(printed, ", ");
+  }
+
+  // A text in the form in which it compares as the server's collation compares it. A literal is
+  // folded here, once; a column keeps the very expression that its indexes hold, so that they
+  // serve the comparison.
+  std::string Key(const SqlExpression& text) {
+    if (text.type == Type::Null) return Value(text);
+    if (text.kind == Kind::Literal)
+      return QuoteLiteral(SqliteSpanishSortKeyOf(LiteralValue(text.text)));
+    return SpanishSortKey(Value(text));
+  }
+
+  // What both sides of a LIKE are compared as.
+  std::string PatternKey(const SqlExpression& text) {
+    if (text.kind == Kind::Literal)
+      return QuoteLiteral(SqlitePatternKeyOf(LiteralValue(text.text)));
+    return SpanishPatternKey(Value(text));
+  }
+
+  // The server's pattern says a letter in brackets as itself, and that is all of its classes
+  // that SQLite's can say: with an escape before it.
+  std::string Pattern(const SqlExpression& pattern, bool& escaped) {
+    if (pattern.kind == Kind::Arithmetic) {
+      std::vector<std::string> parts;
+      for (const SqlExpression& part : pattern.operands) parts.push_back(Pattern(part, escaped));
+      return "(" + Join(parts, " || ") + ")";
+    }
+    if (pattern.kind != Kind::Literal) return PatternKey(pattern);
+    const std::string text = SqlitePatternKeyOf(LiteralValue(pattern.text));
+    std::string translated;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (text[at] == '!') {
+        translated += "!!";
+        escaped = true;
+      } else if (text[at] == ']') {
+        translated += ']';
+      } else if (text[at] != '[') {
+        translated += text[at];
+      } else if (at + 2 < text.size() && text[at + 2] == ']' &&
+                 (text[at + 1] == '_' || text[at + 1] == '%' || text[at + 1] == '[')) {
+        translated += std::string{"!"} + text[at + 1];
+        escaped = true;
+        at += 2;
+      } else {
+        Unknown("LIKE no admite aquí la clase " + text.substr(at) + ".");
+      }
+    }
+    return QuoteLiteral(translated);
+  }
+
+  std::string Like(const SqlExpression& like) {
+    const std::vector<SqlExpression>& operands = like.operands;
+    const std::string op = like.negated ? " NOT LIKE " : " LIKE ";
+    if (operands.size() == 3) {
+      if (LiteralValue(operands[1].text).find('[') != std::string::npos ||
+          operands[1].kind != Kind::Literal) {
+        Unknown("LIKE con ESCAPE lleva aquí un patrón escrito, sin corchetes.");
+      }
+      return PatternKey(operands[0]) + op + PatternKey(operands[1]) + " ESCAPE " +
+             QuoteLiteral(SqlitePatternKeyOf(LiteralValue(operands[2].text)));
+    }
+    bool escaped = false;
+    const std::string pattern = Pattern(operands[1], escaped);
+    return PatternKey(operands[0]) + op + pattern + (escaped ? " ESCAPE '!'" : "");
+  }
+
+  std::string Case(const SqlExpression& value) {
+    const std::vector<SqlExpression>& operands = value.operands;
+    std::string sql = "CASE";
+    const bool texts = value.has_subject && IsText(operands.front().type);
+    const auto compared = [&](const SqlExpression& each) {
+      return texts ? Key(each) : Value(each);
+    };
+    std::size_t at = 0;
+    if (value.has_subject) sql += " " + compared(operands[at++]);
+    const std::size_t end = operands.size() - (value.has_else ? 1 : 0);
+    for (; at < end; at += 2) {
+      sql += " WHEN " + (value.has_subject ? compared(operands[at]) : Value(operands[at])) +
+             " THEN " + Value(operands[at + 1]);
+    }
+    if (value.has_else) sql += " ELSE " + Value(operands.back());
+    return sql + " END";
+  }
+
+  std::string Cast(const SqlExpression& value) {
+    const SqlExpression& operand = value.operands.front();
+    const std::string inner = Value(operand);
+    if (IsOneOf(value.text, kDateTypes)) return inner;  // A date is kept as its ISO text.
+    if (IsOneOf(value.text, kTextTypes)) {
+      // The server cuts the text to the length; without one, to 30.
+      if (!value.sizes.empty() && value.sizes.front() == "MAX") return inner;
+      return "substr(" + inner + ", 1, " + (value.sizes.empty() ? "30" : value.sizes.front()) + ")";
+    }
+    if (value.text == "FLOAT" || value.text == "REAL") return "CAST(" + inner + " AS REAL)";
+    if (!IsText(operand.type)) return "CAST(" + inner + " AS INTEGER)";
+    // SQLite makes 0 of a text that is no number, where the server fails the statement. Only a row
+    // whose text is all digits, and few enough for the type, gives its number here; on any other,
+    // the absolute value of the lowest integer overflows, which fails the statement as the
+    // server's conversion does.
+    const std::string digits = std::to_string(*IntegerDigits(value.text));
+    return "CASE WHEN " + inner + " IS NULL OR (" + inner + " <> '' AND " + inner +
+           " NOT GLOB '*[^0-9]*' AND length(" + inner + ") <= " + digits + ") THEN CAST(" + inner +
+           " AS INTEGER) ELSE abs(-9223372036854775807 - 1) END";
+  }
+
+  std::string Call(const SqlExpression& value) {
+    const std::vector<SqlExpression>& arguments = value.operands;
+    const std::string& name = value.text;
+    const auto argument = [&](std::size_t at) { return Value(arguments[at]); };
+    if (name == "LEN") return "length(rtrim(" + argument(0) + "))";
+    if (name == "SUBSTRING") return "substr(" + List(arguments) + ")";
+    if (name == "LEFT") return "substr(" + argument(0) + ", 1, " + argument(1) + ")";
+    if (name == "RIGHT") {
+      return "substr(" + argument(0) + ", -" + argument(1) + ", " + argument(1) + ")";
+    }
+    if (name == "ISNULL") return "coalesce(" + List(arguments) + ")";
+    if (name == "NULLIF" && IsText(value.type)) {
+      // Equal as the server's collation has it.
+      return "CASE WHEN " + Key(arguments[0]) + " = " + Key(arguments[1]) + " THEN NULL ELSE " +
+             argument(0) + " END";
+    }
+    if (name == "DATE") return argument(0);
+    if (name == "COUNT" && value.operands.front().kind == Kind::Star) return "count(*)";
+    std::string function = name;
+    for (char& letter : function) letter = static_cast<char>(std::tolower(letter));
+    return function + "(" + List(arguments) + ")";
+  }
+
+  const DatabaseReference& reference_;
+};
+
+}  // namespace
+
+// A date as the server reads it, "20200601" or "2020-06-01", perhaps with a time of day behind a
+// blank or, in the second form, a "T", as the ISO text that a date column holds here: the time
+// counts no more than it does in the server's date columns. Nothing for anything else, since the
+// server refuses whatever would make a text of some other date.
+std::optional<std::string> IsoDateLiteral(const std::string& literal) {
+  std::string text = Replace(literal.substr(1, literal.size() - 2), "''", "'");
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  const bool dashed = text.size() >= 10 && text[4] == '-' && text[7] == '-';
+  std::string digits =
+      dashed ? text.substr(0, 4) + text.substr(5, 2) + text.substr(8, 2) : text.substr(0, 8);
+  const std::size_t date_length = dashed ? 10 : 8;
+  const std::string_view rest = std::string_view{text}.substr(std::min(text.size(), date_length));
+  if (digits.size() != 8 || !AllDigits(digits)) return std::nullopt;
+  if (!rest.empty()) {
+    const bool separated = rest.front() == ' ' || (dashed && rest.front() == 'T');
+    if (!separated || !IsTimeOfDay(rest.substr(1))) return std::nullopt;
+  }
+  const auto number = [&](std::size_t at, std::size_t length) {
+    return std::stoi(digits.substr(at, length));
+  };
+  const std::chrono::year_month_day date{
+      std::chrono::year{number(0, 4)}, std::chrono::month(number(4, 2)),
+      std::chrono::day(number(6, 2))};
+  if (!date.ok() || number(0, 4) == 0) return std::nullopt;  // The server knows no year 0.
+  return "'" + digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6) + "'";
+}
+
+std::string SqliteStatement(SqlStatement statement, const DatabaseReference& reference) {
+  Typist{}.Statement(statement);
+  return Printer{reference}.Statement(statement);
+}
+
+std::string SqliteCondition(SqlExpression condition, const Table& table,
+                            const DatabaseReference& reference) {
+  const Scope scope{{{table.name(), ColumnsOf(table)}}};
+  Typist{}.Condition(condition, scope);
+  return Printer{reference}.Value(condition);
+}
+
+}  // namespace nomina
