@@ -12,6 +12,8 @@
 // - two texts of which neither comes from a column: PostgreSQL compares them by its database's
 //   byte order, the server by its collation;
 // - a text literal alone as a test, which PostgreSQL takes for a truth value ('t', 'yes');
+// - a function or CASE of date literals alone where a date is meant: PostgreSQL makes a text of
+//   it, which meets no date, while the server converts it;
 // - a date meeting a number or arithmetic, the empty text or a time of day as a date or a number,
 //   or a cast of a number or a date to a text: the server converts each its own way;
 // - a cast of a fraction to an integer (the server truncates, PostgreSQL rounds), LEFT or RIGHT of
@@ -357,9 +359,10 @@ ConditionWriter::Value ConditionWriter::DateValue(const Scope& scope, int depth)
     case 0: return {"(" + date.sql + ")", date.settled};
     case 1:
     case 2: {
-      const Value other = DateValue(scope, depth - 1);
+      // Of literals alone, PostgreSQL makes a text.
+      const Value other = date.settled ? DateValue(scope, depth - 1) : ColumnOf(Type::Date, scope);
       return {Call(chance_.Pick(std::array{"COALESCE", "ISNULL", "NULLIF"}), {date.sql, other.sql}),
-              date.settled || other.settled};
+              true};
     }
     case 3: return Case(Type::Date, scope, depth);
     case 4:
@@ -393,7 +396,13 @@ ConditionWriter::Value ConditionWriter::Case(Type type, const Scope& scope, int 
           " " + Word("WHEN") + " " + Test(scope, depth - 1) + " " + Word("THEN") + " " + result();
     }
   }
-  if (!chance_.OneIn(4)) sql += " " + Word("ELSE") + " " + result();
+  if (type == Type::Date && !settled) {
+    // Of literals alone, PostgreSQL makes a text.
+    sql += " " + Word("ELSE") + " " + ColumnOf(type, scope).sql;
+    settled = true;
+  } else if (!chance_.OneIn(4)) {
+    sql += " " + Word("ELSE") + " " + result();
+  }
   return {sql + " " + Word("END"), settled};
 }
 
