@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "conditions/condition_writer.h"
 #include "conditions/two_engines.h"
@@ -227,34 +228,65 @@ TEST_F(RandomConditions, ShowOnSqliteNoRowThatTheServerHides) {
       // The server's column holds no more.
       {"HSL", SalariesUnder, SSV::CONDICION.width()},
   };
+  std::map<std::string, std::string> employee_of_salary;
+  On(Engine::Sqlite, [&] {
+    for (const std::string& row : Query("SELECT CNSHSL, EMPLEADO FROM HSL")) {
+      const Texts columns = Split(row, '|');
+      employee_of_salary[columns.at(0)] = columns.at(1);
+    }
+  });
   std::map<std::string, std::map<Verdict, int>> verdicts;
   std::map<std::string, Texts> refused_on_sqlite_only;
   int failures = 0;
+  int escapes = 0;
 
   Watch watch;
   for (int number = 1; number <= count; ++number) {
     const std::string condition = writer.Next();
+    const std::string what = "seed " + std::to_string(seed) + ", condition " +
+                             std::to_string(number) + ": " + Shortened(condition);
+    std::map<std::string, std::pair<Shown, Shown>> shown;  // By route: on SQLite, on the server.
     for (const Route& route : routes) {
       if (Length(condition) > route.longest) {
         ++verdicts[route.name][Verdict::NotRun];
         continue;
       }
-      const std::string what =
-          "seed " + std::to_string(seed) + ", condition " + std::to_string(number) + " on " +
-          route.name + ": " + Shortened(condition);
-      Shown sqlite;
-      Shown server;
-      On(Engine::Sqlite,
-         [&] { sqlite = watch.Run("SQLite, " + what, [&] { return route.run(condition); }); });
-      On(Engine::Server,
-         [&] { server = watch.Run("PostgreSQL, " + what, [&] { return route.run(condition); }); });
+      auto& [sqlite, server] = shown[route.name];
+      On(Engine::Sqlite, [&] {
+        sqlite =
+            watch.Run("SQLite, " + route.name + ", " + what, [&] { return route.run(condition); });
+      });
+      On(Engine::Server, [&] {
+        server = watch.Run(
+            "PostgreSQL, " + route.name + ", " + what, [&] { return route.run(condition); });
+      });
       const Verdict verdict = Judge(sqlite, server);
       ++verdicts[route.name][verdict];
-      if (verdict == Verdict::RefusedOnSqliteOnly)
+      if (verdict == Verdict::RefusedOnSqliteOnly) {
         refused_on_sqlite_only[route.name].push_back(Shortened(condition));
+      }
       if (verdict == Verdict::MoreOnSqlite && ++failures <= 25) {
-        ADD_FAILURE() << "SQLite shows a row that PostgreSQL hides: " << what << "\n  SQLite:     "
-                      << sqlite.Describe() << "\n  PostgreSQL: " << server.Describe();
+        ADD_FAILURE() << "SQLite shows a row that PostgreSQL hides, on " << route.name << ": "
+                      << what << "\n  SQLite:     " << sqlite.Describe()
+                      << "\n  PostgreSQL: " << server.Describe();
+      }
+    }
+
+    // Joined to the employees, the condition admits the salaries of the employees that it admits
+    // on its own, and no others: not of an employee that it leaves out, nor of one who isn't there.
+    if (!shown.contains("HSL")) continue;
+    const auto& [employees_on_sqlite, employees_on_server] = shown["EMP"];
+    const auto& [salaries_on_sqlite, salaries_on_server] = shown["HSL"];
+    for (const auto& [engine, employees, salaries] :
+         {std::tuple{"SQLite", &employees_on_sqlite, &salaries_on_sqlite},
+          {"PostgreSQL", &employees_on_server, &salaries_on_server}}) {
+      const bool within = std::ranges::all_of(salaries->rows, [&](const std::string& salary) {
+        return std::ranges::count(employees->rows, employee_of_salary[salary]) > 0;
+      });
+      if (!within && ++escapes <= 25) {
+        ADD_FAILURE() << "On " << engine << " the condition leaves its place: " << what
+                      << "\n  employees: " << employees->Describe()
+                      << "\n  salaries:  " << salaries->Describe();
       }
     }
   }
@@ -284,6 +316,7 @@ TEST_F(RandomConditions, ShowOnSqliteNoRowThatTheServerHides) {
     }
   }
   EXPECT_EQ(failures, 0) << "conditions on which SQLite shows a row that PostgreSQL hides";
+  EXPECT_EQ(escapes, 0) << "conditions that leave their place";
 }
 
 }  // namespace
