@@ -102,6 +102,9 @@ TEST_F(Salaries, SelfServiceAdmitsOnlyItsEmployees) {
            {"APELLIDO = 'Muñoz' /* propio */ ;  \n-- fin", {"A", "A"}},
            {long_condition, {"B"}},
            {"NO_EXISTE = 1", {}},
+           // Nor does anything make of it a query of its own.
+           {"APELLIDO = 'Muñoz' UNION SELECT EMPLEADO FROM EMP", {}},
+           {"APELLIDO = 'Muñoz' ORDER BY EMPLEADO", {}},
        }) {
     RestrictSelfService("HSL", condition);
     user.Open(CO2::BRWHSL);

@@ -349,6 +349,96 @@ TEST_F(Lookups, ATextComparedWithANumberIsRefusedOnEveryEngine) {
   });
 }
 
+// Three employees whose texts differ from the conditions' in case, accents and trailing blanks.
+class Conditions : public LookupTest {
+ protected:
+  Conditions() {
+    AddEmployees({EMP::AREA, EMP::OFICIO, EMP::SEXO, EMP::F_INGRESO},
+                 {{"000001", "Acosta", "José", "10", "A_B", "F", Day(2020, 5, 15)},
+                  {"000010", "Ávila", "Ana", "PROD", "AB", "f"},
+                  {"000020", "Zúñiga", "Luis", "5", "", "M", Day(2020, 6, 1)}});
+  }
+
+  static std::string Nested(int depth, const std::string& condition) {
+    return std::string(depth, '(') + condition + std::string(depth, ')');
+  }
+};
+
+// As the server reads them: only a test is a condition, every value has its type from the tables,
+// nothing leaves its place, and what nests too deep is refused before it is read.
+TEST_F(Conditions, ReadAsTheServerReadsThemOrAreRefused) {
+  // Short enough for the server's column.
+  std::string nots;
+  for (int i = 0; i < 900; ++i) nots += "NOT ";
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"EMPLEADO", {}},
+      {"1", {}},
+      {"NOT 0", {}},
+      {"CNSHSL", {}},
+      {"EMPLEADO = '000001' OR 1", {}},
+      {"UPPER(AREA) <> 5", {}},
+      {"LTRIM(AREA) > 5", {}},
+      {"SUBSTRING(EMPLEADO,1,4) <> 0", {}},
+      {"'5' > 10", {}},
+      {"EMPLEADO = CNSHSL", {}},
+      {"AREA IN (SELECT CNSHSL FROM HSL)", {}},
+      {"ABS(AREA) > 0", {}},
+      {"AREA = COALESCE(NULL, 10)", {}},
+      {"UPPER(AREA) <> 5 AND EMPLEADO = '000001' OR LTRIM(AREA) > 5", {}},
+      {"F_INGRESO IS DISTINCT FROM '20200601'", {"000001", "000010"}},
+      {"F_INGRESO IS NOT DISTINCT FROM '20200601'", {"000020"}},
+      {"EMPLEADO IN (SELECT X.E FROM (SELECT EMPLEADO AS E, F_INGRESO AS FI FROM EMP) X "
+       "WHERE X.FI < '20200601')",
+       {"000001"}},
+      {"APELLIDO = 'acosta' COLLATE Latin1_General_BIN", {}},
+      {"1 / (CASE WHEN EMPLEADO = '000001' THEN 0 ELSE 1 END) = 1", {}},
+      {"EMPLEADO = '000001' UNION SELECT EMPLEADO FROM EMP", {}},
+      {"EMPLEADO = '000001' ORDER BY EMPLEADO", {}},
+      {"EMPLEADO IN (SELECT EMPLEADO FROM EMP GROUP BY EMPLEADO)", {}},
+      {Nested(32, "EMPLEADO = '000001'"), {"000001"}},
+      {Nested(1900, "EMPLEADO = '000001'"), {}},
+      {nots + "EMPLEADO = '000001'", {}},
+  });
+}
+
+// Wherever two texts meet they compare as the server's collation compares them, blind to case,
+// accents and trailing blanks, but for LIKE, whose brackets take a letter as itself.
+TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
+  if (on_server) GTEST_SKIP() << "PostgreSQL compares them by its own collation";
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"(APELLIDO) <> 'Avila'", {"000001", "000020"}},
+      {"UPPER(APELLIDO) <> 'AVILA'", {"000001", "000020"}},
+      {"COALESCE(APELLIDO,'') <> 'Avila'", {"000001", "000020"}},
+      {"APELLIDO <> (SELECT 'avila')", {"000001", "000020"}},
+      {"CASE WHEN APELLIDO = 'avila' THEN 0 ELSE 1 END = 1", {"000001", "000020"}},
+      {"UPPER(APELLIDO) NOT LIKE 'AVI%'", {"000001", "000020"}},
+      {"CASE WHEN NOMBRE <> 'jose' THEN 1 ELSE 0 END = 1", {"000010", "000020"}},
+      {"CASE AREA WHEN 'prod' THEN 1 END = 1", {"000010"}},
+      {"(EMPLEADO) <> '000001 '", {"000010", "000020"}},
+      {"APELLIDO LIKE 'z' || '%'", {"000020"}},
+      {"(SEXO) != 'F'", {"000020"}},
+      {"APELLIDO BETWEEN 'avila' AND 'AVILA '", {"000010"}},
+      {"EMPLEADO IN (SELECT EMPLEADO FROM EMP WHERE LTRIM(APELLIDO) IN ('avila', 'x'))",
+       {"000010"}},
+      {"OFICIO LIKE '%[_]%'", {"000001"}},
+      {"OFICIO LIKE '[A]%'", {}},
+      // Of more than one row, as the server fails it.
+      {"AREA = (SELECT AREA FROM EMP)", {}},
+      {"AREA = (SELECT AREA FROM EMP E WHERE E.EMPLEADO = EMP.EMPLEADO)",
+       {"000001", "000010", "000020"}},
+  });
+
+  // NULL is no text: nothing compared with it holds, nor fails to hold.
+  Query("UPDATE EMP SET OFICIO = NULL WHERE EMPLEADO = '000020'");
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"OFICIO = ''", {}},
+      {"NOT (OFICIO = 'ab')", {"000001"}},
+      {"NOT OFICIO IN ('ab', 'x') AND NOT OFICIO BETWEEN 'x' AND 'y'", {"000001"}},
+      {"NOT UPPER(OFICIO) <> 'AB'", {"000010"}},
+      {"CASE WHEN NOT OFICIO = 'AB' THEN 1 ELSE 0 END = 1", {"000001"}},
+  });
+}
+
 // Refused only on the row whose area is no number, which the check meets in no row: on a server by
 // the conversion; on SQLite, which makes it 0, by the absolute value of the lowest integer. Each
 // read that meets it leaves the list empty, without a word, and the export with no rows.

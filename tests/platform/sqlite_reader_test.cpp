@@ -135,17 +135,21 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
   const std::string surname = SpanishSortKey("APELLIDO");
   const std::pair<std::string, std::string> cases[] = {
       // The literal is folded once, here; the column keeps the shape that its index holds.
-      {"APELLIDO = 'ávila'", surname + " = 'AVILA'"},
-      {"APELLIDO IN ('Ávila', 'ñu')", surname + " IN ('AVILA', 'N~U')"},
-      {"UPPER(APELLIDO) <> 'x'", SpanishSortKey("upper(APELLIDO)") + " <> 'X'"},
-      {"APELLIDO LIKE 'ñ%'", SpanishPatternKey("APELLIDO") + " LIKE 'Ñ%'"},
+      {"APELLIDO = 'ávila'", "(" + surname + " = 'AVILA' AND APELLIDO IS NOT NULL)"},
+      {"APELLIDO IN ('Ávila', 'ñu')",
+       "(" + surname + " IN ('AVILA', 'N~U') AND APELLIDO IS NOT NULL)"},
+      // The form of the index makes a blank of NULL, which only a NOT tells from false.
+      {"NOT APELLIDO = 'x'", "NOT ((" + surname + " = 'X' OR APELLIDO IS NULL))"},
+      {"UPPER(APELLIDO) <> 'x'", "spanish_key(upper(APELLIDO)) <> 'X'"},
+      {"APELLIDO LIKE 'ñ%'", "spanish_pattern_key(APELLIDO) LIKE 'Ñ%'"},
       // A letter in brackets is the letter itself.
-      {"OFICIO LIKE '%[_]![%]'", SpanishPatternKey("OFICIO") + " LIKE '%!_!!!%' ESCAPE '!'"},
+      {"OFICIO LIKE '%[_]![%]'", "spanish_pattern_key(OFICIO) LIKE '%!_!!!%' ESCAPE '!'"},
       {"F_INGRESO < '20200601'", "F_INGRESO < '2020-06-01'"},
       {"COALESCE(F_INGRESO, '19000101') < '2020-06-01 10:00'",
        "coalesce(F_INGRESO, '1900-01-01') < '2020-06-01'"},
       {"CAST(F_INGRESO AS DATE) IS DISTINCT FROM '20200601'", "(F_INGRESO IS NOT '2020-06-01')"},
       {"CNSHSL = 1 + 2 * 3", "CNSHSL = (1 + (2 * 3))"},
+      {"CNSHSL / 2 = 1", "(CNSHSL / 2) = 1"},
   };
   for (const auto& [condition, sqlite] : cases) EXPECT_EQ(Translated(condition), sqlite);
 }

@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "platform/database/sqlite/sqlite_dialect.h"
+#include "platform/database/sqlite/sqlite_translation.h"
+#include "platform/database/translation.h"
 #include "platform/values/path.h"
 
 namespace nomina {
@@ -13,6 +15,21 @@ namespace {
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// A text's sort key, or with any user data its pattern key; NULL stays NULL.
+void FoldText(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
+  if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const std::string text{reinterpret_cast<const char*>(sqlite3_value_text(values[0])),
+                         static_cast<std::size_t>(sqlite3_value_bytes(values[0]))};
+  const std::string key =
+      sqlite3_user_data(context) == nullptr
+          ? SqliteSpanishSortKeyOf(text)
+          : SqlitePatternKeyOf(text);
+  sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
 
 // `running`: the statement was prepared, so the engine found nothing wrong with it as written.
 DataError::Kind KindOf(int code, bool beyond_size_limit, bool running) {
@@ -87,6 +104,13 @@ class SqliteConnection final : public Connection {
     sqlite3_busy_timeout(handle, static_cast<int>(patience.count()));
     // A misspelt "NAME" must be an error, not a text that makes a condition true.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    static int pattern = 0;
+    for (const auto& [name, data] : {std::pair<const char*, void*>{kSortKeyFunction, nullptr},
+                                     {kPatternKeyFunction, &pattern}}) {
+      Check(sqlite3_create_function_v2(
+          handle, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, data, FoldText,
+          nullptr, nullptr, nullptr));
+    }
     // A commit is on the disk, its journal's removal included, before it is reported.
     Run("PRAGMA synchronous = EXTRA");
     Run("PRAGMA cache_size = -16384");  // KiB: the upper levels of every index stay in memory.

@@ -368,7 +368,9 @@ class Typist {
   // meets anything.
   Type OneColumn(SqlSelect& select, const Scope& scope) {
     const auto cores = Select(select, &scope);
-    if (cores.front().size() != 1) Unknown("Una consulta aquí da una sola columna.");
+    if (cores.front().size() != 1 || !select.cores.front().items.front().value) {
+      Unknown("Una consulta aquí da una sola columna.");
+    }
     const Type type = cores.front().front()->type;
     return type == Type::Literal ? Type::Text : type;
   }
@@ -581,6 +583,10 @@ class Typist {
   std::list<SqlExpression> stars_;
 };
 
+constexpr std::string_view kOnlyValue = "only_value";
+// Fails the statement, as SQLite fails no conversion or division.
+constexpr const char* kOverflow = "abs(-9223372036854775807 - 1)";
+
 // Prints the typed tree as SQLite's SQL.
 class Printer {
  public:
@@ -612,12 +618,13 @@ class Printer {
     return sql;
   }
 
-  // With the first column of each SELECT in the form in which texts compare, for an IN.
-  std::string Select(const SqlSelect& select, bool comparable = false) {
+  // With the first column of each SELECT in the form in which texts compare, for an IN, or named
+  // `kOnlyValue`.
+  std::string Select(const SqlSelect& select, bool comparable = false, bool named = false) {
     std::string sql;
     for (std::size_t i = 0; i < select.cores.size(); ++i) {
       if (i > 0) sql += " " + select.set_operators[i - 1] + " ";
-      sql += Core(select.cores[i], comparable);
+      sql += Core(select.cores[i], comparable, named && i == 0);
     }
     for (std::size_t i = 0; i < select.order_by.size(); ++i) {
       const SqlOrder& order = select.order_by[i];
@@ -644,14 +651,22 @@ class Printer {
       case Kind::Arithmetic: {
         std::string sql = "(" + Value(operands.front());
         for (std::size_t i = 0; i < value.operators.size(); ++i) {
-          sql += " " + value.operators[i] + " " + Value(operands[i + 1]);
+          const std::string& op = value.operators[i];
+          const SqlExpression& right = operands[i + 1];
+          // SQLite makes NULL of a division by zero, where the server fails the statement, as
+          // the overflow of the absolute value of the lowest integer fails it here.
+          const bool divides = (op == "/" || op == "%") && !IsCount(right, 1);
+          sql += " " + op + " " +
+                 (divides ? "(CASE WHEN " + Value(right) + " = 0 THEN " + kOverflow + " ELSE " +
+                                Value(right) + " END)"
+                          : Value(right));
         }
         return sql + ")";
       }
       case Kind::Comparison: {
         const bool texts = IsText(operands[0].type) && IsText(operands[1].type);
-        return texts ? Key(operands[0]) + " " + value.text + " " + Key(operands[1])
-                     : Value(operands[0]) + " " + value.text + " " + Value(operands[1]);
+        if (!texts) return Value(operands[0]) + " " + value.text + " " + Value(operands[1]);
+        return Guarded(Key(operands[0]) + " " + value.text + " " + Key(operands[1]), operands);
       }
       case Kind::IsDistinct: {
         std::string sql;
@@ -669,7 +684,12 @@ class Printer {
         for (const SqlExpression& operand : operands) parts.push_back(Value(operand));
         return "(" + Join(parts, value.kind == Kind::And ? " AND " : " OR ") + ")";
       }
-      case Kind::Not: return "NOT (" + Value(operands.front()) + ")";
+      case Kind::Not: {
+        ++negations_;
+        const std::string sql = "NOT (" + Value(operands.front()) + ")";
+        --negations_;
+        return sql;
+      }
       case Kind::IsNull:
         return "(" + Value(operands.front()) + (value.negated ? ") IS NOT NULL" : ") IS NULL");
       case Kind::Between: {
@@ -677,8 +697,10 @@ class Printer {
         const auto side = [&](const SqlExpression& each) {
           return texts ? Key(each) : Value(each);
         };
-        return side(operands[0]) + (value.negated ? " NOT BETWEEN " : " BETWEEN ") +
-               side(operands[1]) + " AND " + side(operands[2]);
+        const std::string sql =
+            side(operands[0]) + (value.negated ? " NOT BETWEEN " : " BETWEEN ") +
+            side(operands[1]) + " AND " + side(operands[2]);
+        return texts ? Guarded(sql, operands) : sql;
       }
       case Kind::InList: {
         const bool texts = IsText(operands[0].type);
@@ -686,17 +708,26 @@ class Printer {
         for (std::size_t i = 1; i < operands.size(); ++i) {
           items.push_back(texts ? Key(operands[i]) : Value(operands[i]));
         }
-        return (texts ? Key(operands[0]) : Value(operands[0])) +
-               (value.negated ? " NOT IN (" : " IN (") + Join(items, ", ") + ")";
+        const std::string sql = (texts ? Key(operands[0]) : Value(operands[0])) +
+                                (value.negated ? " NOT IN (" : " IN (") + Join(items, ", ") + ")";
+        return texts ? Guarded(sql, operands) : sql;
       }
       case Kind::InSelect: {
         const bool texts = IsText(operands[0].type);
-        return (texts ? Key(operands[0]) : Value(operands[0])) +
-               (value.negated ? " NOT IN (" : " IN (") + Select(*value.select, texts) + ")";
+        const std::string sql =
+            (texts ? Key(operands[0]) : Value(operands[0])) +
+            (value.negated ? " NOT IN (" : " IN (") + Select(*value.select, texts) + ")";
+        return texts ? Guarded(sql, operands) : sql;
       }
       case Kind::Like: return Like(value);
       case Kind::Exists: return "EXISTS (" + Select(*value.select) + ")";
-      case Kind::Subquery: return "(" + Select(*value.select) + ")";
+      case Kind::Subquery: {
+        // The server fails the statement where a sub-select that stands for a value gives more
+        // than one row; SQLite would take the first. Counted, a second row here overflows the
+        // absolute value of the lowest integer, which fails the statement as the server's does.
+        return "(SELECT CASE WHEN count(*) > 1 THEN " + std::string{kOverflow} + " ELSE min(" +
+               std::string{kOnlyValue} + ") END FROM (" + Select(*value.select, false, true) + "))";
+      }
       case Kind::Case: return Case(value);
       case Kind::Cast: return Cast(value);
       case Kind::Call: return Call(value);
@@ -709,7 +740,8 @@ class Printer {
     return table.database.empty() ? table.table : reference_(Unquoted(table.database), table.table);
   }
 
-  std::string Core(const SqlSelectCore& core, bool comparable) {
+  std::string Core(const SqlSelectCore& core, bool comparable, bool named) {
+    const int negations = std::exchange(negations_, 0);
     std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < core.items.size(); ++i) {
       const SqlItem& item = core.items[i];
@@ -718,8 +750,12 @@ class Printer {
         sql += item.star_of.empty() ? "*" : item.star_of + ".*";
         continue;
       }
-      sql += comparable && i == 0 ? Key(*item.value) : Value(*item.value);
-      if (!item.alias.empty()) sql += " AS " + item.alias;
+      sql += comparable && i == 0 ? Key(*item.value, false) : Value(*item.value);
+      if (named && i == 0) {
+        sql += " AS " + std::string{kOnlyValue};
+      } else if (!item.alias.empty()) {
+        sql += " AS " + item.alias;
+      }
     }
     for (const SqlSource& source : core.from) {
       sql += source.join.empty() ? " FROM " : source.join == "," ? ", " : " " + source.join + " ";
@@ -734,6 +770,7 @@ class Printer {
     if (core.where) sql += " WHERE " + Value(*core.where);
     if (!core.group_by.empty()) sql += " GROUP BY " + List(core.group_by);
     if (core.having) sql += " HAVING " + Value(*core.having);
+    negations_ = negations;
     return sql;
   }
 
@@ -743,21 +780,36 @@ class Printer {
     return Join(printed, ", ");
   }
 
+  // A comparison of texts whose columns, in the indexes' form, make a blank of NULL: NULL where
+  // a column is, as on the server, wherever it could be told from false, which is under a NOT.
+  std::string Guarded(const std::string& comparison, const std::vector<SqlExpression>& operands) {
+    std::vector<std::string> tests;
+    for (const SqlExpression& operand : operands) {
+      if (operand.kind != Kind::Column) continue;
+      tests.push_back(Value(operand) + (negations_ % 2 == 0 ? " IS NOT NULL" : " IS NULL"));
+    }
+    if (tests.empty()) return comparison;
+    return "(" + comparison + (negations_ % 2 == 0 ? " AND " : " OR ") +
+           Join(tests, negations_ % 2 == 0 ? " AND " : " OR ") + ")";
+  }
+
   // A text in the form in which it compares as the server's collation compares it. A literal is
   // folded here, once; a column keeps the very expression that its indexes hold, so that they
-  // serve the comparison.
-  std::string Key(const SqlExpression& text) {
+  // serve the comparison; anything else is folded by the function of our own.
+  std::string Key(const SqlExpression& text, bool indexed = true) {
     if (text.type == Type::Null) return Value(text);
-    if (text.kind == Kind::Literal)
+    if (text.kind == Kind::Literal) {
       return QuoteLiteral(SqliteSpanishSortKeyOf(LiteralValue(text.text)));
-    return SpanishSortKey(Value(text));
+    }
+    if (indexed && text.kind == Kind::Column) return SpanishSortKey(Value(text));
+    return std::string{kSortKeyFunction} + "(" + Value(text) + ")";
   }
 
   // What both sides of a LIKE are compared as.
   std::string PatternKey(const SqlExpression& text) {
     if (text.kind == Kind::Literal)
       return QuoteLiteral(SqlitePatternKeyOf(LiteralValue(text.text)));
-    return SpanishPatternKey(Value(text));
+    return std::string{kPatternKeyFunction} + "(" + Value(text) + ")";
   }
 
   // The server's pattern says a letter in brackets as itself, and that is all of its classes
@@ -808,11 +860,12 @@ class Printer {
   }
 
   std::string Case(const SqlExpression& value) {
+    const int negations = std::exchange(negations_, 0);
     const std::vector<SqlExpression>& operands = value.operands;
     std::string sql = "CASE";
     const bool texts = value.has_subject && IsText(operands.front().type);
     const auto compared = [&](const SqlExpression& each) {
-      return texts ? Key(each) : Value(each);
+      return texts ? Key(each, false) : Value(each);
     };
     std::size_t at = 0;
     if (value.has_subject) sql += " " + compared(operands[at++]);
@@ -822,6 +875,7 @@ class Printer {
              " THEN " + Value(operands[at + 1]);
     }
     if (value.has_else) sql += " ELSE " + Value(operands.back());
+    negations_ = negations;
     return sql + " END";
   }
 
@@ -843,7 +897,7 @@ class Printer {
     const std::string digits = std::to_string(*IntegerDigits(value.text));
     return "CASE WHEN " + inner + " IS NULL OR (" + inner + " <> '' AND " + inner +
            " NOT GLOB '*[^0-9]*' AND length(" + inner + ") <= " + digits + ") THEN CAST(" + inner +
-           " AS INTEGER) ELSE abs(-9223372036854775807 - 1) END";
+           " AS INTEGER) ELSE " + kOverflow + " END";
   }
 
   std::string Call(const SqlExpression& value) {
@@ -859,8 +913,8 @@ class Printer {
     if (name == "ISNULL") return "coalesce(" + List(arguments) + ")";
     if (name == "NULLIF" && IsText(value.type)) {
       // Equal as the server's collation has it.
-      return "CASE WHEN " + Key(arguments[0]) + " = " + Key(arguments[1]) + " THEN NULL ELSE " +
-             argument(0) + " END";
+      return "CASE WHEN " + Key(arguments[0], false) + " = " + Key(arguments[1], false) +
+             " THEN NULL ELSE " + argument(0) + " END";
     }
     if (name == "DATE") return argument(0);
     if (name == "COUNT" && value.operands.front().kind == Kind::Star) return "count(*)";
@@ -870,6 +924,7 @@ class Printer {
   }
 
   const DatabaseReference& reference_;
+  int negations_ = 0;  // Of the comparison at hand, within its condition.
 };
 
 }  // namespace

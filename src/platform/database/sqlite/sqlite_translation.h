@@ -22,6 +22,13 @@ std::string SqliteStatement(SqlStatement statement, const DatabaseReference& ref
 std::string SqliteCondition(SqlExpression condition, const Table& table,
                             const DatabaseReference& reference);
 
+// What each connection registers to fold a text that no index holds, as `SqliteSpanishSortKeyOf`
+// and `SqlitePatternKeyOf` do, and NULL as NULL: the expressions of standard functions would,
+// nested in one another, go past the depth that SQLite's parser takes. No table or index uses them,
+// so that any tool still reads and writes the files.
+inline constexpr const char* kSortKeyFunction = "spanish_key";
+inline constexpr const char* kPatternKeyFunction = "spanish_pattern_key";
+
 // A date literal as SQLite keeps it, 'yyyy-mm-dd'; nothing for a text that the server takes for no
 // date.
 std::optional<std::string> IsoDateLiteral(const std::string& literal);
