@@ -280,6 +280,12 @@ TEST_F(Lookups, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       {"APELLIDO LIKE 'avila '", {}},
       {"OFICIO LIKE '%\\%'", {"3"}},
       {"OFICIO LIKE '%!%' ESCAPE '!'", {"4"}},
+      {"OFICIO LIKE '%\\_%' ESCAPE '\\'", {"1"}},
+      {"CASE WHEN APELLIDO LIKE 'z%' THEN 1 ELSE 0 END = 1", {"3", "4"}},
+      {"(APELLIDO) LIKE ('z%')", {"3", "4"}},
+      {"EXISTS (SELECT 1 FROM EMP E WHERE E.APELLIDO LIKE EMP.APELLIDO AND E.EMPLEADO <> "
+       "EMP.EMPLEADO)",
+       {"1", "2"}},
   });
   if (!on_server) return;
   // Until SQLite reads them so too.
@@ -290,7 +296,9 @@ TEST_F(Lookups, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       {"CASE WHEN NOMBRE <> 'jose' THEN 1 ELSE 0 END = 1", {"3", "4"}},
       {"(EMPLEADO) <> '1 '", {"2", "3", "4"}},
       {"UPPER(APELLIDO) NOT LIKE 'AVI%'", {"3", "4"}},
+      {"SUBSTRING(APELLIDO, 1, 2) LIKE 'ZU'", {"3", "4"}},
       {"OFICIO LIKE '%[_]%'", {"1"}},
+      {"OFICIO LIKE '%[%]'", {"4"}},
       {"OFICIO LIKE 'A' || '[_]' || '%'", {"1"}},
       {"OFICIO NOT LIKE '[A-C]%'", {}},
       {"OFICIO NOT LIKE '%' || '[A-C]'", {}},

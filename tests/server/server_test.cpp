@@ -103,6 +103,13 @@ TEST_F(Server, EveryKindOfValueTravelsIntact) {
   EXPECT_EQ(MNDC::TASAPROY(), -123456789012.345678);
 }
 
+// Counted in letters, as the server counts them.
+TEST_F(Server, ATextWiderThanItsColumnIsRefused) {
+  EXPECT_EQ(FailureOf([] { Query("INSERT INTO TMT (COD_MOTIVO) VALUES ('123')"); }), Rejected);
+  Query("INSERT INTO TMT (COD_MOTIVO) VALUES ('ñ2')");
+  EXPECT_THAT(Reasons(), ElementsAre("01|Ingreso", "ñ2|"));
+}
+
 TEST_F(Server, ARowWhoseKeyTheRecordCannotHoldCanStillBeChanged) {
   Query("INSERT INTO MNDC VALUES ('1753-01-01', '円😀', NULL, NULL, 1)");
   MNDC::Record.Load(View{MNDC::Record}.Read(Direction::Forward, {}, 1).rows.at(0));

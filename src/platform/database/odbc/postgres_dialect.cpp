@@ -95,11 +95,11 @@ class Operands {
     std::optional begin = PrimaryEnding(last);
     while (begin && *begin > 0) {
       const Token& before = tokens_[*begin - 1];
-      if (before.Is("COLLATE") && *begin > 1) {
-        begin = PrimaryEnding(*begin - 2);
-      } else if (IsAnyOf(before, {"+", "-", "~"}) && (*begin == 1 || !EndsOperand(*begin - 2))) {
-        --*begin;  // A sign.
-      } else if (IsOperator(before) && *begin > 1) {
+      const bool sign =
+          IsAnyOf(before, {"+", "-", "~"}) && (*begin == 1 || !EndsOperand(*begin - 2));
+      if (sign) {
+        --*begin;
+      } else if ((before.Is("COLLATE") || IsOperator(before)) && *begin > 1) {
         begin = PrimaryEnding(*begin - 2);
       } else {
         break;
@@ -195,7 +195,7 @@ std::string Unquoted(const Token& literal) {
 
 // A pattern of SQL Server, whose LIKE takes a backslash for itself and a bracket for the start of a
 // set of letters, as PostgreSQL's LIKE reads it under `escape`: the one written, or a backslash.
-// Of the sets, it says only those that stand for a letter that is otherwise a wildcard.
+// Of the sets, it says only those that hold one of the letters that a bracket escapes: _, % and [.
 std::string PatternOf(std::string_view pattern, std::string_view written_escape) {
   const std::string escape = written_escape.empty() ? "\\" : std::string{written_escape};
   std::string read;
