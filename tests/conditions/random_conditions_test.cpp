@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -49,7 +51,8 @@ void TellCrash(int signal_number) {
 }
 
 // Bounds each run's time, and tells what ran when a run outlasts the bound, crashes or throws
-// anything but a DataError. A run that recurses too deep crashes on a stack of its own.
+// anything but a DataError. A crash is told on a stack of its own, so that one that ran out of
+// stack can tell it too.
 class Watch {
  public:
   static constexpr std::chrono::seconds kBound{10};
