@@ -297,7 +297,11 @@ ConditionWriter::Value ConditionWriter::TextValue(const Scope& scope, int depth)
       if (chance_.OneIn(3)) arguments.push_back(Literal(Type::Text));
       return {Call("COALESCE", arguments), text.settled || other.settled};
     }
-    case 5: return {Call("ISNULL", {text.sql, Literal(Type::Text)}), text.settled};
+    case 5:
+      // The server cuts what takes the place of a NULL to the width of the first, which may be one.
+      return {Call("ISNULL",
+                   {text.sql, QuoteLiteral(chance_.Pick(std::array{"", "F", "m", "ñ", "5"}))}),
+              text.settled};
     case 6: {
       const Value other = TextValue(scope, depth - 1);
       return {Call("NULLIF", {text.sql, other.sql}), text.settled || other.settled};
@@ -330,11 +334,14 @@ ConditionWriter::Value ConditionWriter::NumberValue(const Scope& scope, int dept
     case 4: return {"- " + operand(), true};
     case 5: return {Call(chance_.Pick(std::array{"ABS", "FLOOR", "CEILING"}), {operand()}), true};
     case 6: return {Call("LEN", {TextValue(scope, depth - 1).sql}), true};
-    case 7:
+    case 7: {
+      // ISNULL takes the type of the first, and would cut a fraction for an integer.
+      const std::string function = chance_.Pick(std::array{"COALESCE", "ISNULL", "NULLIF"});
+      const bool whole = function == "ISNULL" || !chance_.OneIn(3);
       return {
-          Call(chance_.Pick(std::array{"COALESCE", "ISNULL", "NULLIF"}),
-               {number, chance_.OneIn(3) ? operand() : chance_.Pick(std::array{"0", "1", "-1"})}),
+          Call(function, {number, whole ? chance_.Pick(std::array{"0", "1", "-1"}) : operand()}),
           true};
+    }
     case 8: return Case(Type::Number, scope, depth);
     case 9:
       if (chance_.OneIn(2)) {
