@@ -425,11 +425,14 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       {"(EMPLEADO) <> '000001 '", {"000010", "000020"}},
       {"APELLIDO LIKE 'z' || '%'", {"000020"}},
       {"(SEXO) != 'F'", {"000020"}},
-      {"APELLIDO BETWEEN 'avila' AND 'AVILA '", {"000010"}},
       {"EMPLEADO IN (SELECT EMPLEADO FROM EMP WHERE LTRIM(APELLIDO) IN ('avila', 'x'))",
        {"000010"}},
       {"OFICIO LIKE '%[_]%'", {"000001"}},
       {"OFICIO LIKE '[A]%'", {}},
+      // Ordered as the collation orders them, or refused where signs could order them otherwise.
+      {"APELLIDO > 'acosta' AND NOMBRE <= 'JOSE'", {"000010"}},
+      {"APELLIDO BETWEEN 'avila' AND 'AVILA '", {"000010"}},
+      {"OFICIO > 'A'", {}},
       // Of more than one row, as the server fails it.
       {"AREA = (SELECT AREA FROM EMP)", {}},
       {"AREA = (SELECT AREA FROM EMP E WHERE E.EMPLEADO = EMP.EMPLEADO)",
@@ -441,7 +444,7 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
   ExpectEachConditionOffers(std::vector<Offered>{
       {"OFICIO = ''", {}},
       {"NOT (OFICIO = 'ab')", {"000001"}},
-      {"NOT OFICIO IN ('ab', 'x') AND NOT OFICIO BETWEEN 'x' AND 'y'", {"000001"}},
+      {"NOT OFICIO IN ('ab', 'x')", {"000001"}},
       {"NOT UPPER(OFICIO) <> 'AB'", {"000010"}},
       {"CASE WHEN NOT OFICIO = 'AB' THEN 1 ELSE 0 END = 1", {"000001"}},
   });

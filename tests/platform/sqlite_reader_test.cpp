@@ -82,7 +82,8 @@ TEST_F(SqliteReader, RefusesWhatTheServerWouldNotReadOrItCantTellTheMeaningOf) {
            "APELLIDO LIKE '[A-C]%'",
            "APELLIDO LIKE '%[^a]'",
            "EMPLEADO IN (SELECT EMPLEADO, AREA FROM EMP)",
-           "SUBSTRING(APELLIDO, 0, 2) = 'A'",
+           "SUBSTRING(APELLIDO, -1, 2) = 'A'",
+           "APELLIDO < 'O''Neil'",
            "EXTRACT(YEAR FROM F_INGRESO) = 2020",
            "F_INGRESO = DATE '2020-06-01'",
            "EMPLEADO = 1abc",
@@ -150,6 +151,7 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
       {"CAST(F_INGRESO AS DATE) IS DISTINCT FROM '20200601'", "(F_INGRESO IS NOT '2020-06-01')"},
       {"CNSHSL = 1 + 2 * 3", "CNSHSL = (1 + (2 * 3))"},
       {"CNSHSL / 2 = 1", "(CNSHSL / 2) = 1"},
+      {"CNSHSL = .5", "CNSHSL = 0.5"},
   };
   for (const auto& [condition, sqlite] : cases) EXPECT_EQ(Translated(condition), sqlite);
 }

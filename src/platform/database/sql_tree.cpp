@@ -449,6 +449,13 @@ class Parser {
       return node;
     }
     if (IsNumberWord(token)) return Number();
+    if (token.Is(".") && at_ + 1 < tokens_.size() && IsNumberWord(tokens_[at_ + 1]) &&
+        !tokens_[at_ + 1].follows_blank) {
+      ++at_;  // .5 is 0.5
+      SqlExpression fraction = Number();
+      fraction.text = "0." + fraction.text;
+      return fraction;
+    }
     if (token.Is("(")) {
       const Nesting nesting{depth_};
       ++at_;

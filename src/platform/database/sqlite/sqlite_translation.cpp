@@ -73,6 +73,13 @@ std::vector<Column> ColumnsOf(const Table& table) {
 // literal that the server reads as one, since SQLite keeps dates as ISO texts.
 Type Unite(const std::vector<SqlExpression*>& values);
 
+// Whether a CASE's operand is one of its results, rather than its subject or a WHEN.
+bool IsResult(const SqlExpression& case_, std::size_t at) {
+  if (case_.has_else && at + 1 == case_.operands.size()) return true;
+  const std::size_t pairs = case_.has_subject ? 1 : 0;
+  return at >= pairs && (at - pairs) % 2 == 1;
+}
+
 // A literal, or what holds only literals, read as a date.
 void MakeDate(SqlExpression& value) {
   if (value.type != Type::Literal) return;
@@ -83,7 +90,10 @@ void MakeDate(SqlExpression& value) {
     value.text = *date;
     return;
   }
-  for (SqlExpression& operand : value.operands) MakeDate(operand);
+  for (std::size_t i = 0; i < value.operands.size(); ++i) {
+    // Of a CASE, only the results stand for it.
+    if (value.kind != Kind::Case || IsResult(value, i)) MakeDate(value.operands[i]);
+  }
 }
 
 Type Unite(const std::vector<SqlExpression*>& values) {
@@ -129,8 +139,10 @@ SqlExpression Stand(Type type) {
   return value;
 }
 
-void Expect(const SqlExpression& value, Type type, const std::string& what) {
-  if (value.type != type && value.type != Type::Null) Refuse(what);
+// Where a value must be of a type: an operand of arithmetic, or a function's argument.
+void Takes(SqlExpression& value, Type type) {
+  SqlExpression taker = Stand(type);
+  Meet(taker, value);
 }
 
 void ExpectTest(const SqlExpression& value) {
@@ -385,7 +397,7 @@ class Typist {
       case Kind::Column: value.type = ColumnType(scope, value.names); return;
       case Kind::Sign:
         Value(operands.front(), scope);
-        Expect(operands.front(), Type::Number, "Solo un número lleva signo.");
+        Takes(operands.front(), Type::Number);
         value.type = Type::Number;
         return;
       case Kind::Arithmetic: {
@@ -396,14 +408,7 @@ class Typist {
         if (!joins && std::ranges::any_of(value.operators, joined)) {
           Unknown("No se admite || entre otros operadores.");
         }
-        for (const SqlExpression& operand : operands) {
-          if (operand.type == Type::Date) Refuse("Una fecha no es un número.");
-          if (operand.type == Type::Test) Refuse("Una condición no es un valor.");
-          if (joins && !IsText(operand.type) && operand.type != Type::Null) {
-            Refuse("Solo un texto se une a otro.");
-          }
-          if (!joins) Expect(operand, Type::Number, "Un texto no es un número.");
-        }
+        for (SqlExpression& operand : operands) Takes(operand, joins ? Type::Text : Type::Number);
         value.type = joins ? Type::Text : Type::Number;
         return;
       }
@@ -439,9 +444,7 @@ class Typist {
       }
       case Kind::Like:
         Values(operands, scope);
-        for (const SqlExpression& operand : operands) {
-          if (!IsText(operand.type) && operand.type != Type::Null) Refuse("LIKE compara textos.");
-        }
+        for (SqlExpression& operand : operands) Takes(operand, Type::Text);
         if (operands.size() == 3 &&
             (operands[2].kind != Kind::Literal || LiteralValue(operands[2].text).size() != 1)) {
           Unknown("ESCAPE lleva un carácter.");
@@ -455,21 +458,19 @@ class Typist {
       case Kind::Subquery: value.type = OneColumn(*value.select, scope); return;
       case Kind::Case: {
         Values(operands, scope);
-        const std::size_t whens = value.has_subject ? 1 : 0;
-        const std::size_t results_end = operands.size() - (value.has_else ? 1 : 0);
-        if (value.has_subject) {
-          std::vector<SqlExpression*> compared{&operands.front()};
-          for (std::size_t i = whens; i < results_end; i += 2) compared.push_back(&operands[i]);
-          Unite(compared);
-        } else {
-          for (std::size_t i = 0; i < results_end; i += 2) ExpectTest(operands[i]);
+        // The subject meets each WHEN's value; without one, each WHEN is a test.
+        std::vector<SqlExpression*> compared;
+        std::vector<SqlExpression*> results;
+        for (std::size_t i = 0; i < operands.size(); ++i) {
+          if (IsResult(value, i)) {
+            results.push_back(&operands[i]);
+          } else if (value.has_subject) {
+            compared.push_back(&operands[i]);
+          } else {
+            ExpectTest(operands[i]);
+          }
         }
-        std::vector<SqlExpression*> results = Pointers(operands, whens + 1, 2);
-        if (value.has_else) {
-          results.erase(
-              std::remove(results.begin(), results.end(), &operands.back()), results.end());
-          results.push_back(&operands.back());
-        }
+        if (value.has_subject) Unite(compared);
         value.type = Unite(results);
         return;
       }
@@ -491,9 +492,7 @@ class Typist {
     }
     if (operand.type == Type::Date) Refuse("Una fecha solo se convierte en fecha.");
     if (IsOneOf(type, kTextTypes)) {
-      if (!IsText(operand.type) && operand.type != Type::Null) {
-        Refuse("Solo un texto se convierte en texto aquí.");
-      }
+      Takes(operand, Type::Text);
       if (value.sizes.size() > 1) Unknown("No se entiende el tipo " + type + ".");
       value.type = Type::Text;
       return;
@@ -532,9 +531,7 @@ class Typist {
     }
     const auto text_of = [&](std::size_t arguments_count) {
       count(arguments_count, arguments_count);
-      if (!IsText(arguments.front().type) && arguments.front().type != Type::Null) {
-        Refuse(name + " toma un texto.");
-      }
+      Takes(arguments.front(), Type::Text);
       value.type = Type::Text;
     };
     if (name == "UPPER" || name == "LOWER" || name == "LTRIM" || name == "RTRIM" ||
@@ -544,9 +541,9 @@ class Typist {
       text_of(1);
       value.type = Type::Number;
     } else if (name == "SUBSTRING") {
-      // SQLite counts a start below 1 from the end, and a negative length backwards.
+      // SQLite counts a negative start from the end, and a negative length backwards.
       text_of(3);
-      if (!IsCount(arguments[1], 1) || !IsCount(arguments[2], 0)) {
+      if (!IsCount(arguments[1], 0) || !IsCount(arguments[2], 0)) {
         Unknown("SUBSTRING lleva aquí un comienzo y un largo escritos.");
       }
     } else if (name == "LEFT" || name == "RIGHT") {
@@ -554,7 +551,7 @@ class Typist {
       if (!IsCount(arguments[1], 0)) Unknown(name + " lleva aquí un largo escrito.");
     } else if (name == "ABS") {
       count(1, 1);
-      Expect(arguments.front(), Type::Number, "ABS toma un número.");
+      Takes(arguments.front(), Type::Number);
       value.type = Type::Number;
     } else if (name == "COALESCE" || name == "ISNULL" || name == "NULLIF") {
       count(2, name == "COALESCE" ? 1000 : 2);
@@ -566,7 +563,7 @@ class Typist {
       value.type = arguments.front().type == Type::Literal ? Type::Text : arguments.front().type;
     } else if (name == "SUM") {
       count(1, 1);
-      Expect(arguments.front(), Type::Number, "SUM toma un número.");
+      Takes(arguments.front(), Type::Number);
       value.type = Type::Number;
     } else if (name == "DATE") {
       // As a cast to a date, where the server knows it.
@@ -584,6 +581,9 @@ class Typist {
 };
 
 constexpr std::string_view kOnlyValue = "only_value";
+// What the sort key orders as the server's collation does: blanks, digits, letters, and the mark
+// that puts Ñ after N.
+constexpr const char* kOrderedAlike = " 0-9A-Z~";
 // Fails the statement, as SQLite fails no conversion or division.
 constexpr const char* kOverflow = "abs(-9223372036854775807 - 1)";
 
@@ -666,6 +666,10 @@ class Printer {
       case Kind::Comparison: {
         const bool texts = IsText(operands[0].type) && IsText(operands[1].type);
         if (!texts) return Value(operands[0]) + " " + value.text + " " + Value(operands[1]);
+        if (value.text != "=" && value.text != "<>") {
+          return Guarded(
+              Ordered(operands[0]) + " " + value.text + " " + Ordered(operands[1]), operands);
+        }
         return Guarded(Key(operands[0]) + " " + value.text + " " + Key(operands[1]), operands);
       }
       case Kind::IsDistinct: {
@@ -695,7 +699,7 @@ class Printer {
       case Kind::Between: {
         const bool texts = IsText(operands[0].type);
         const auto side = [&](const SqlExpression& each) {
-          return texts ? Key(each) : Value(each);
+          return texts ? Ordered(each) : Value(each);
         };
         const std::string sql =
             side(operands[0]) + (value.negated ? " NOT BETWEEN " : " BETWEEN ") +
@@ -791,6 +795,27 @@ class Printer {
     if (tests.empty()) return comparison;
     return "(" + comparison + (negations_ % 2 == 0 ? " AND " : " OR ") +
            Join(tests, negations_ % 2 == 0 ? " AND " : " OR ") + ")";
+  }
+
+  // A text in the form in which it is ordered as by the server's collation, which puts signs
+  // before digits and letters where the form's bytes put some after them: a text of anything but
+  // letters, digits and blanks, of a row or written, is refused.
+  std::string Ordered(const SqlExpression& text) {
+    const std::string key = Key(text);
+    if (text.kind == Kind::Literal) {
+      const std::string folded = LiteralValue(key);
+      const auto alike = [](char each) {
+        return each == ' ' || each == '~' || (each >= '0' && each <= '9') ||
+               (each >= 'A' && each <= 'Z');
+      };
+      if (!std::ranges::all_of(folded, alike)) {
+        Unknown("Un texto con signos no se ordena aquí como en el servidor: " + text.text + ".");
+      }
+      return key;
+    }
+    if (text.type == Type::Null) return key;
+    return "(CASE WHEN " + key + " GLOB '*[^" + kOrderedAlike + "]*' THEN " + kOverflow + " ELSE " +
+           key + " END)";
   }
 
   // A text in the form in which it compares as the server's collation compares it. A literal is
