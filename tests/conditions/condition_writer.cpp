@@ -201,8 +201,10 @@ std::string ConditionWriter::Comparison(const Scope& scope, int depth) {
         chance_.OneIn(2) ? ColumnOf(type, scope) : Settled(type, scope, depth);
     if (untyped(other, right) && untyped(type, left)) left = ColumnOf(type, scope);
   }
-  const std::string blank = chance_.OneIn(6) ? "" : Blank();
-  return left.sql + blank + chance_.Pick(kComparisons) + blank + right.sql;
+  const std::string comparison = chance_.Pick(kComparisons);
+  // PostgreSQL would read != and a sign behind it as one operator of its own.
+  const std::string blank = chance_.OneIn(6) && comparison != "!=" ? "" : Blank();
+  return left.sql + blank + comparison + blank + right.sql;
 }
 
 std::string ConditionWriter::Like(const Scope& scope, int depth) {
