@@ -429,6 +429,9 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
        {"000010"}},
       {"OFICIO LIKE '%[_]%'", {"000001"}},
       {"OFICIO LIKE '[A]%'", {}},
+      // A pattern of a row is refused on that row where the server's would hold a class.
+      {"'A_B' LIKE OFICIO", {"000001"}},
+      {"'X' NOT LIKE OFICIO || '[_]'", {"000001", "000010", "000020"}},
       // Ordered as the collation orders them, or refused where signs could order them otherwise.
       {"APELLIDO > 'acosta' AND NOMBRE <= 'JOSE'", {"000010"}},
       {"APELLIDO BETWEEN 'avila' AND 'AVILA '", {"000010"}},
@@ -447,6 +450,13 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
       {"NOT OFICIO IN ('ab', 'x')", {"000001"}},
       {"NOT UPPER(OFICIO) <> 'AB'", {"000010"}},
       {"CASE WHEN NOT OFICIO = 'AB' THEN 1 ELSE 0 END = 1", {"000001"}},
+  });
+
+  // The server would read the brackets of the row's pattern as a class.
+  Query("UPDATE EMP SET OFICIO = '[x]' WHERE EMPLEADO = '000010'");
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"'[x]' LIKE OFICIO", {}},
+      {"'[x]' NOT LIKE OFICIO", {"000001"}},
   });
 }
 

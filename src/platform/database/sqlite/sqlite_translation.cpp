@@ -837,29 +837,40 @@ class Printer {
     return std::string{kPatternKeyFunction} + "(" + Value(text) + ")";
   }
 
+  // Whether a written part of the pattern needs an escape: for a letter in brackets, or for the
+  // escape itself.
+  static bool Escapes(const SqlExpression& pattern) {
+    if (pattern.kind == Kind::Arithmetic) return std::ranges::any_of(pattern.operands, Escapes);
+    return pattern.kind == Kind::Literal &&
+           LiteralValue(pattern.text).find_first_of("[!") != std::string::npos;
+  }
+
   // The server's pattern says a letter in brackets as itself, and that is all of its classes
-  // that SQLite's can say: with an escape before it.
-  std::string Pattern(const SqlExpression& pattern, bool& escaped) {
+  // that SQLite's can say: with an escape before it. A row's text that holds a bracket, which the
+  // server would read as a class, or the escape, makes the pattern NULL, and so the row is
+  // neither taken nor left.
+  std::string Pattern(const SqlExpression& pattern, bool escaped) {
     if (pattern.kind == Kind::Arithmetic) {
       std::vector<std::string> parts;
       for (const SqlExpression& part : pattern.operands) parts.push_back(Pattern(part, escaped));
       return "(" + Join(parts, " || ") + ")";
     }
-    if (pattern.kind != Kind::Literal) return PatternKey(pattern);
+    if (pattern.kind != Kind::Literal) {
+      const std::string key = PatternKey(pattern);
+      return "(CASE WHEN instr(" + key + ", '[') > 0" +
+             (escaped ? " OR instr(" + key + ", '!') > 0" : "") + " THEN NULL ELSE " + key +
+             " END)";
+    }
     const std::string text = SqlitePatternKeyOf(LiteralValue(pattern.text));
     std::string translated;
     for (std::size_t at = 0; at < text.size(); ++at) {
       if (text[at] == '!') {
         translated += "!!";
-        escaped = true;
-      } else if (text[at] == ']') {
-        translated += ']';
       } else if (text[at] != '[') {
         translated += text[at];
       } else if (at + 2 < text.size() && text[at + 2] == ']' &&
                  (text[at + 1] == '_' || text[at + 1] == '%' || text[at + 1] == '[')) {
         translated += std::string{"!"} + text[at + 1];
-        escaped = true;
         at += 2;
       } else {
         Unknown("LIKE no admite aquí la clase " + text.substr(at) + ".");
@@ -872,16 +883,16 @@ class Printer {
     const std::vector<SqlExpression>& operands = like.operands;
     const std::string op = like.negated ? " NOT LIKE " : " LIKE ";
     if (operands.size() == 3) {
-      if (LiteralValue(operands[1].text).find('[') != std::string::npos ||
-          operands[1].kind != Kind::Literal) {
+      if (operands[1].kind != Kind::Literal ||
+          LiteralValue(operands[1].text).find('[') != std::string::npos) {
         Unknown("LIKE con ESCAPE lleva aquí un patrón escrito, sin corchetes.");
       }
       return PatternKey(operands[0]) + op + PatternKey(operands[1]) + " ESCAPE " +
              QuoteLiteral(SqlitePatternKeyOf(LiteralValue(operands[2].text)));
     }
-    bool escaped = false;
-    const std::string pattern = Pattern(operands[1], escaped);
-    return PatternKey(operands[0]) + op + pattern + (escaped ? " ESCAPE '!'" : "");
+    const bool escaped = Escapes(operands[1]);
+    return PatternKey(operands[0]) + op + Pattern(operands[1], escaped) +
+           (escaped ? " ESCAPE '!'" : "");
   }
 
   std::string Case(const SqlExpression& value) {
