@@ -146,7 +146,7 @@ std::string ConditionWriter::Test(const Scope& scope, int depth) {
     const Value value =
         type == Type::Number ? Of(type, scope, depth - 1) : Settled(type, scope, depth - 1);
     const auto bound = [&] {
-      return Of(chance_.OneIn(12) ? OtherType(type) : type, scope, depth - 1).sql;
+      return Meeting(type, chance_.OneIn(12) ? OtherType(type) : type, scope, depth - 1).sql;
     };
     return value.sql + Blank() + (chance_.OneIn(3) ? Word("NOT") + " " : "") + Word("BETWEEN") +
            Blank() + bound() + Blank() + Word("AND") + Blank() + bound();
@@ -197,9 +197,18 @@ std::string ConditionWriter::Comparison(const Scope& scope, int depth) {
     return each != Type::Number && !value.settled;
   };
   if (untyped(type, left) && untyped(other, right)) {
-    (chance_.OneIn(2) ? left : right) =
-        chance_.OneIn(2) ? ColumnOf(type, scope) : Settled(type, scope, depth);
-    if (untyped(other, right) && untyped(type, left)) left = ColumnOf(type, scope);
+    if (chance_.OneIn(2)) {
+      left = Settled(type, scope, depth - 1);
+    } else {
+      right = Settled(other, scope, depth - 1);
+    }
+  }
+  // Only a text of a column meets a date: see Meeting.
+  if (type == Type::Text && other == Type::Date && !left.settled) {
+    left = Settled(type, scope, depth - 1);
+  }
+  if (type == Type::Date && other == Type::Text && !right.settled) {
+    right = Settled(other, scope, depth - 1);
   }
   const std::string comparison = chance_.Pick(kComparisons);
   // PostgreSQL would read != and a sign behind it as one operator of its own.
@@ -246,7 +255,7 @@ std::string ConditionWriter::In(const Scope& scope, int depth) {
     if (chance_.OneIn(8)) {
       items.push_back(Word("NULL"));
     } else if (chance_.OneIn(8)) {
-      items.push_back(Of(item, scope, depth - 1).sql);
+      items.push_back(Meeting(type, item, scope, depth - 1).sql);
     } else {
       items.push_back(Literal(item));
     }
@@ -414,6 +423,15 @@ ConditionWriter::Value ConditionWriter::Case(Type type, const Scope& scope, int 
     sql += " " + Word("ELSE") + " " + result();
   }
   return {sql + " " + Word("END"), settled};
+}
+
+// Where a date meets a text, the server converts the text, and PostgreSQL refuses any but a
+// literal's; so only a text of a column, which is no date, meets a date.
+ConditionWriter::Value ConditionWriter::Meeting(Type type, Type other, const Scope& scope,
+                                                int depth) {
+  return type == Type::Date && other == Type::Text
+             ? Settled(other, scope, depth)
+             : Of(other, scope, depth);
 }
 
 ConditionWriter::Value ConditionWriter::Settled(Type type, const Scope& scope, int depth) {

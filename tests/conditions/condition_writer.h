@@ -54,6 +54,8 @@ class ConditionWriter {
   Value DateValue(const Scope& scope, int depth);
   Value Case(Type type, const Scope& scope, int depth);
   Value Settled(Type type, const Scope& scope, int depth);
+  // A value of the other type, to meet one of the type.
+  Value Meeting(Type type, Type other, const Scope& scope, int depth);
   Value ColumnOf(Type type, const Scope& scope);
   std::string Literal(Type type);
   // A sub-select of one column of the type, over a source of its own inside the scope.
