@@ -61,13 +61,14 @@ const Source kSalariesDerived{"(SELECT EMPLEADO AS E, F_AUMENTO AS FA, SALARIO A
                               {{"E", Type::Text}, {"FA", Type::Date}, {"S", Type::Number}}};
 
 constexpr const char* kTexts[] = {
-    "Ávila",   "avila",  "AVILA",    "Avila",    "ávila",    "José",  "jose",  "JOSE",   "Zúñiga",
-    "zuniga",  "ZÚÑIGA", "zúñiga",   "Muñoz",    "Munoz",    "MUÑOZ", "Ñandú", "nandu",  "O'Neil",
-    "o'neil",  "10",     "9",        "010",      "5",        " 5",    "PROD",  "prod",   "A1",
-    "f",       "F",      "M",        "m",        "",         "R",     "S",     "000001", "000001 ",
-    " 000001", "0001",   "50%",      "A_B",      "C:\\tmp",  "[x]",   "01",    "02",     "QU",
-    "qu",      "COP",    "USD",      "Contador", "auxiliar", "Iñigo", "iñigo", "Núñez",  "nunez",
-    "Nuñez",   "a'b'c",  "20200601", "Avila ",   "ñ",        "n"};
+    "Ávila",    "avila",    "AVILA",  "Avila",   "ávila",   "José",  "jose",  "JOSE",
+    "Zúñiga",   "zuniga",   "ZÚÑIGA", "zúñiga",  "Muñoz",   "Munoz", "MUÑOZ", "Ñandú",
+    "nandu",    "O'Neil",   "o'neil", "10",      "9",       "010",   "5",     " 5",
+    "PROD",     "prod",     "A1",     "f",       "F",       "M",     "m",     "",
+    "R",        "S",        "000001", "000001 ", " 000001", "0001",  "50%",   "A_B",
+    "C:\\tmp",  "[x]",      "01",     "02",      "QU",      "qu",    "COP",   "USD",
+    "Contador", "auxiliar", "Iñigo",  "iñigo",   "Núñez",   "nunez", "Nuñez", "a'b'c",
+    "20200601", "Avila ",   "ñ",      "n",       "5 ",      "F ",    "jose ", "10 "};
 constexpr const char* kNumbers[] = {
     "0",   "1",    "2",      "5",    "8",    "9",      "10",  "-1",  "-2", "0.5",   "1.5",
     "2.5", "1000", "1200.5", "2500", "3000", "100000", "1e3", "3.0", ".5", "999.99"};
