@@ -152,6 +152,9 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
       {"CNSHSL = 1 + 2 * 3", "CNSHSL = (1 + (2 * 3))"},
       {"CNSHSL / 2 = 1", "(CNSHSL / 2) = 1"},
       {"CNSHSL = .5", "CNSHSL = 0.5"},
+      {"(SELECT COUNT(DISTINCT APELLIDO) FROM EMP) > 1",
+       "(SELECT CASE WHEN count(*) > 1 THEN abs(-9223372036854775807 - 1) ELSE min(only_value) END "
+       "FROM (SELECT count(DISTINCT spanish_key(APELLIDO)) AS only_value FROM EMP)) > 1"},
   };
   for (const auto& [condition, sqlite] : cases) EXPECT_EQ(Translated(condition), sqlite);
 }

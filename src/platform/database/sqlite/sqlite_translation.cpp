@@ -549,7 +549,7 @@ class Typist {
     } else if (name == "LEFT" || name == "RIGHT") {
       text_of(2);
       if (!IsCount(arguments[1], 0)) Unknown(name + " lleva aquí un largo escrito.");
-    } else if (name == "ABS") {
+    } else if (name == "ABS" || name == "SUM") {
       count(1, 1);
       Takes(arguments.front(), Type::Number);
       value.type = Type::Number;
@@ -561,10 +561,6 @@ class Typist {
       count(1, 1);
       if (IsText(arguments.front().type)) Unknown(name + " de un texto no se admite aquí.");
       value.type = arguments.front().type == Type::Literal ? Type::Text : arguments.front().type;
-    } else if (name == "SUM") {
-      count(1, 1);
-      Takes(arguments.front(), Type::Number);
-      value.type = Type::Number;
     } else if (name == "DATE") {
       // As a cast to a date, where the server knows it.
       count(1, 1);
@@ -690,7 +686,7 @@ class Printer {
       }
       case Kind::Not: {
         ++negations_;
-        const std::string sql = "NOT (" + Value(operands.front()) + ")";
+        std::string sql = "NOT (" + Value(operands.front()) + ")";
         --negations_;
         return sql;
       }
@@ -801,7 +797,7 @@ class Printer {
   // before digits and letters where the form's bytes put some after them: a text of anything but
   // letters, digits and blanks, of a row or written, is refused.
   std::string Ordered(const SqlExpression& text) {
-    const std::string key = Key(text);
+    std::string key = Key(text);
     if (text.kind == Kind::Literal) {
       const std::string folded = LiteralValue(key);
       const auto alike = [](char each) {
@@ -917,7 +913,7 @@ class Printer {
 
   std::string Cast(const SqlExpression& value) {
     const SqlExpression& operand = value.operands.front();
-    const std::string inner = Value(operand);
+    std::string inner = Value(operand);
     if (IsOneOf(value.text, kDateTypes)) return inner;  // A date is kept as its ISO text.
     if (IsOneOf(value.text, kTextTypes)) {
       // The server cuts the text to the length; without one, to 30.
@@ -954,6 +950,11 @@ class Printer {
     }
     if (name == "DATE") return argument(0);
     if (name == "COUNT" && value.operands.front().kind == Kind::Star) return "count(*)";
+    // Texts are told apart as the server's collation tells them.
+    if (value.distinct) {
+      return "count(DISTINCT " +
+             (IsText(arguments.front().type) ? Key(arguments.front(), false) : argument(0)) + ")";
+    }
     std::string function = name;
     for (char& letter : function) letter = static_cast<char>(std::tolower(letter));
     return function + "(" + List(arguments) + ")";
