@@ -473,12 +473,16 @@ std::string ConditionWriter::Select(Type type, const Scope& scope, int depth, bo
   const Source* source = nullptr;
   const Scope inner = Inner(scope, source);
   std::string column = ColumnOf(type, Scope{source, inner.qualifier}).sql;
-  if (aggregate) {
-    const auto function =
-        type == Type::Number ? chance_.Pick(std::array{"MAX", "MIN", "SUM", "COUNT"})
-                             : chance_.Pick(std::array{"MAX", "MIN"});
-    column = Word(function) + "(" +
-             (chance_.OneIn(4) && std::string{function} == "COUNT" ? "*" : column) + ")";
+  if (aggregate && type == Type::Number && chance_.OneIn(3)) {
+    // A count of any column, or of its distinct values, which a text's collation tells apart.
+    const std::string counted = ColumnOf(AnyType(), Scope{source, inner.qualifier}).sql;
+    column =
+        Word("COUNT") + "(" +
+        chance_.Pick(std::array{std::string{"*"}, counted, Word("DISTINCT") + " " + counted}) + ")";
+  } else if (aggregate) {
+    const auto function = type == Type::Number ? chance_.Pick(std::array{"MAX", "MIN", "SUM"})
+                                               : chance_.Pick(std::array{"MAX", "MIN"});
+    column = Word(function) + "(" + column + ")";
   } else if (chance_.OneIn(10)) {
     column = Word("DISTINCT") + " " + column;
   }
