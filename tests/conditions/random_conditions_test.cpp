@@ -15,7 +15,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <tuple>
 
 #include "conditions/condition_writer.h"
 #include "conditions/two_engines.h"
@@ -197,6 +196,12 @@ std::string Shortened(const std::string& condition) {
   return Replace(shown, "\n", "\n    ");
 }
 
+// What both engines showed under a condition.
+struct Both {
+  Shown sqlite;
+  Shown server;
+};
+
 enum class Verdict { Same, BothEmpty, RefusedOnSqliteOnly, FewerOnSqlite, MoreOnSqlite, NotRun };
 
 Verdict Judge(const Shown& sqlite, const Shown& server) {
@@ -248,13 +253,14 @@ TEST_F(RandomConditions, ShowOnSqliteNoRowThatTheServerHides) {
     const std::string condition = writer.Next();
     const std::string what = "seed " + std::to_string(seed) + ", condition " +
                              std::to_string(number) + ": " + Shortened(condition);
-    std::map<std::string, std::pair<Shown, Shown>> shown;  // By route: on SQLite, on the server.
+    std::map<std::string, Both> shown;  // By route.
     for (const Route& route : routes) {
       if (Length(condition) > route.longest) {
         ++verdicts[route.name][Verdict::NotRun];
         continue;
       }
-      auto& [sqlite, server] = shown[route.name];
+      Shown& sqlite = shown[route.name].sqlite;
+      Shown& server = shown[route.name].server;
       On(Engine::Sqlite, [&] {
         sqlite =
             watch.Run("SQLite, " + route.name + ", " + what, [&] { return route.run(condition); });
@@ -278,18 +284,22 @@ TEST_F(RandomConditions, ShowOnSqliteNoRowThatTheServerHides) {
     // Joined to the employees, the condition admits the salaries of the employees that it admits
     // on its own, and no others: not of an employee that it leaves out, nor of one who isn't there.
     if (!shown.contains("HSL")) continue;
-    const auto& [employees_on_sqlite, employees_on_server] = shown["EMP"];
-    const auto& [salaries_on_sqlite, salaries_on_server] = shown["HSL"];
-    for (const auto& [engine, employees, salaries] :
-         {std::tuple{"SQLite", &employees_on_sqlite, &salaries_on_sqlite},
-          {"PostgreSQL", &employees_on_server, &salaries_on_server}}) {
-      const bool within = std::ranges::all_of(salaries->rows, [&](const std::string& salary) {
-        return std::ranges::count(employees->rows, employee_of_salary[salary]) > 0;
+    const Both& employees = shown["EMP"];
+    const Both& salaries = shown["HSL"];
+    struct Joined {
+      const char* engine;
+      const Shown& employees;
+      const Shown& salaries;
+    };
+    for (const Joined& each : {Joined{"SQLite", employees.sqlite, salaries.sqlite},
+                               Joined{"PostgreSQL", employees.server, salaries.server}}) {
+      const bool within = std::ranges::all_of(each.salaries.rows, [&](const std::string& salary) {
+        return std::ranges::count(each.employees.rows, employee_of_salary[salary]) > 0;
       });
       if (!within && ++escapes <= 25) {
-        ADD_FAILURE() << "On " << engine << " the condition leaves its place: " << what
-                      << "\n  employees: " << employees->Describe()
-                      << "\n  salaries:  " << salaries->Describe();
+        ADD_FAILURE() << "On " << each.engine << " the condition leaves its place: " << what
+                      << "\n  employees: " << each.employees.Describe()
+                      << "\n  salaries:  " << each.salaries.Describe();
       }
     }
   }
