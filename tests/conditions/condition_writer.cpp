@@ -1,6 +1,7 @@
 #include "conditions/condition_writer.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "platform/database/sql.h"
 #include "platform/values/text.h"
@@ -60,15 +61,29 @@ const Source kEmployeesDerived{
 const Source kSalariesDerived{"(SELECT EMPLEADO AS E, F_AUMENTO AS FA, SALARIO AS S FROM HSL)",
                               {{"E", Type::Text}, {"FA", Type::Date}, {"S", Type::Number}}};
 
+// Its columns are named with the table's that they are of.
+const Source kSalariesJoined{
+    "HSL HJ INNER JOIN EMP EJ ON HJ.EMPLEADO = EJ.EMPLEADO",
+    {{"HJ.MONEDA", Type::Text},
+     {"EJ.APELLIDO", Type::Text},
+     {"EJ.AREA", Type::Text},
+     {"HJ.F_AUMENTO", Type::Date},
+     {"EJ.F_INGRESO", Type::Date},
+     {"HJ.SALARIO", Type::Number},
+     {"EJ.CNSHSL", Type::Number}}};
+// The same with the salary of no employee, whose employee's columns are NULL.
+const Source kSalariesLeftJoined{
+    "HSL HJ LEFT JOIN EMP EJ ON HJ.EMPLEADO = EJ.EMPLEADO", kSalariesJoined.columns};
+
 constexpr const char* kTexts[] = {
-    "Ávila",    "avila",    "AVILA",  "Avila",   "ávila",   "José",  "jose",  "JOSE",
-    "Zúñiga",   "zuniga",   "ZÚÑIGA", "zúñiga",  "Muñoz",   "Munoz", "MUÑOZ", "Ñandú",
-    "nandu",    "O'Neil",   "o'neil", "10",      "9",       "010",   "5",     " 5",
-    "PROD",     "prod",     "A1",     "f",       "F",       "M",     "m",     "",
-    "R",        "S",        "000001", "000001 ", " 000001", "0001",  "50%",   "A_B",
-    "C:\\tmp",  "[x]",      "01",     "02",      "QU",      "qu",    "COP",   "USD",
-    "Contador", "auxiliar", "Iñigo",  "iñigo",   "Núñez",   "nunez", "Nuñez", "a'b'c",
-    "20200601", "Avila ",   "ñ",      "n",       "5 ",      "F ",    "jose ", "10 "};
+    "Ávila",   "avila",  "AVILA",    "Avila",    "ávila",    "José",  "jose",  "JOSE",   "Zúñiga",
+    "zuniga",  "ZÚÑIGA", "zúñiga",   "Muñoz",    "Munoz",    "MUÑOZ", "Ñandú", "nandu",  "O'Neil",
+    "o'neil",  "10",     "9",        "010",      "5",        " 5",    "PROD",  "prod",   "A1",
+    "f",       "F",      "M",        "m",        "",         "R",     "S",     "000001", "000001 ",
+    " 000001", "0001",   "50%",      "A_B",      "C:\\tmp",  "[x]",   "01",    "02",     "QU",
+    "qu",      "COP",    "USD",      "Contador", "auxiliar", "Iñigo", "iñigo", "Núñez",  "nunez",
+    "Nuñez",   "a'b'c",  "20200601", "Avila ",   "ñ",        "n",     "5 ",    "F ",     "jose ",
+    "10 ",     "a--b",   "/*x*/"};
 constexpr const char* kNumbers[] = {
     "0",   "1",    "2",      "5",    "8",    "9",      "10",  "-1",  "-2", "0.5",   "1.5",
     "2.5", "1000", "1200.5", "2500", "3000", "100000", "1e3", "3.0", ".5", "999.99"};
@@ -120,7 +135,8 @@ std::string ConditionWriter::Next() {
     // What would reach past the place that the condition is given.
     condition += chance_.Pick(std::array{
         " UNION SELECT EMPLEADO FROM EMP", "; SELECT 1", " ORDER BY EMPLEADO", " GROUP BY EMPLEADO",
-        ") OR (1 = 1", " OR 1 = 1 --", "'", " UNION ALL SELECT 'x'", "; DELETE FROM SSV"});
+        ") OR (1 = 1", " OR 1 = 1 --", "'", " UNION ALL SELECT 'x'", "; DELETE FROM SSV",
+        " /* /* */ OR 1 = 1 --*/"});
   }
   if (chance_.OneIn(10)) {
     condition += chance_.Pick(std::array{" -- fin", " /* fin */", ";", "  \n", "\t"});
@@ -160,8 +176,8 @@ std::string ConditionWriter::Test(const Scope& scope, int depth) {
     const Source* source = nullptr;
     const Scope inner = Inner(scope, source);
     std::string what = chance_.Pick(std::array{"1", "*", "NULL"});
-    std::string select = Word("SELECT") + " " + what + " " + Word("FROM") + " " + source->from +
-                         (inner.qualifier == source->from ? "" : " " + inner.qualifier);
+    std::string select =
+        Word("SELECT") + " " + what + " " + Word("FROM") + " " + From(*source, inner.qualifier);
     if (!chance_.OneIn(4)) select += " " + Word("WHERE") + " " + Test(inner, depth - 1);
     return (chance_.OneIn(4) ? Word("NOT") + " " : "") + Word("EXISTS") + Blank() + "(" + select +
            ")";
@@ -210,6 +226,10 @@ std::string ConditionWriter::Comparison(const Scope& scope, int depth) {
   }
   if (type == Type::Date && other == Type::Text && !right.settled) {
     right = Settled(other, scope, depth - 1);
+  }
+  if (chance_.OneIn(20) && (left.settled || other == Type::Number)) {
+    right.sql = Word(chance_.Pick(std::array{"ALL", "ANY", "SOME"})) + " (" +
+                Select(other, scope, depth - 1, false) + ")";
   }
   const std::string comparison = chance_.Pick(kComparisons);
   // PostgreSQL would read != and a sign behind it as one operator of its own.
@@ -452,9 +472,8 @@ ConditionWriter::Value ConditionWriter::ColumnOf(Type type, const Scope& scope) 
   }
   std::string name = chance_.Pick(names);
   if (chance_.OneIn(6)) name = Lower(name);
-  if (from != &scope || (!from->qualifier.empty() && chance_.OneIn(3))) {
-    return {from->qualifier + "." + name, true};
-  }
+  if (from->qualifier.empty()) return {name, true};  // Named with its table's already.
+  if (from != &scope || chance_.OneIn(3)) return {from->qualifier + "." + name, true};
   if (chance_.OneIn(25)) return {chance_.OneIn(2) ? "[" + name + "]" : "\"" + name + "\"", true};
   return {name, true};
 }
@@ -486,9 +505,8 @@ std::string ConditionWriter::Select(Type type, const Scope& scope, int depth, bo
   } else if (chance_.OneIn(10)) {
     column = Word("DISTINCT") + " " + column;
   }
-  std::string select = Word("SELECT") + " " + column + " " + Word("FROM") + " " + source->from;
-  if (inner.qualifier != source->from)
-    select += (chance_.OneIn(3) ? " AS " : " ") + inner.qualifier;
+  std::string select =
+      Word("SELECT") + " " + column + " " + Word("FROM") + " " + From(*source, inner.qualifier);
   if (!chance_.OneIn(3)) select += " " + Word("WHERE") + " " + Test(inner, depth);
   if (chance_.OneIn(40)) {
     select += " " + Word("GROUP BY") + " " + ColumnOf(type, Scope{source, inner.qualifier}).sql;
@@ -501,8 +519,10 @@ std::string ConditionWriter::Select(Type type, const Scope& scope, int depth, bo
 // A source for a sub-select, under a name of its own so that the names around it stay in reach.
 ConditionWriter::Scope ConditionWriter::Inner(const Scope& scope, const Source*& source) {
   const std::string number = std::to_string(++aliases_);
-  switch (chance_.Below(6)) {
+  switch (chance_.Below(8)) {
     case 0: source = &kEmployees; return {source, "E" + number, &scope};
+    case 6: source = &kSalariesJoined; return {source, "", &scope};
+    case 7: source = &kSalariesLeftJoined; return {source, "", &scope};
     case 1: source = &kEmployeesDerived; return {source, "X" + number, &scope};
     case 2: source = &kSalariesDerived; return {source, "X" + number, &scope};
     default:
@@ -532,14 +552,22 @@ std::string ConditionWriter::Word(std::string_view word) {
 }
 
 std::string ConditionWriter::Blank() {
-  switch (chance_.Below(24)) {
+  switch (chance_.Below(28)) {
     case 0: return "  ";
     case 1: return "\t";
     case 2: return "\n";
     case 3: return " /* nota */ ";
     case 4: return " -- nota\n";
+    case 5: return " /* l'área */ ";
+    case 6: return " /* una /* dentro */ de otra */ ";  // The server nests them.
     default: return " ";
   }
+}
+
+// The FROM of a sub-select over the source, under its name.
+std::string ConditionWriter::From(const Source& source, const std::string& name) {
+  if (name.empty() || name == source.from) return source.from;
+  return source.from + (chance_.OneIn(3) ? " " + Word("AS") + " " : " ") + name;
 }
 
 std::string ConditionWriter::Call(std::string_view function,

@@ -67,6 +67,7 @@ class ConditionWriter {
   // The word in any case, and the blank between words: one, several, a line or a comment.
   std::string Word(std::string_view word);
   std::string Blank();
+  std::string From(const Source& source, const std::string& name);
   std::string Call(std::string_view function, const std::vector<std::string>& arguments);
 
   Chance& chance_;
