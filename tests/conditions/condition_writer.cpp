@@ -20,7 +20,8 @@
 // - a cast of a fraction to an integer (the server truncates, PostgreSQL rounds), LEFT or RIGHT of
 //   a negative length, or a division by anything but a literal that is no zero;
 // - a product that could leave the integers, a mean of integers, REPLACE (the server's follows the
-//   collation), COLLATE, N'…', TOP, ORDER BY inside a sub-select, or PostgreSQL's own words
+//   collation), ROUND (which PostgreSQL lacks for a float and decimals), COLLATE, N'…', TOP,
+//   ORDER BY inside a sub-select, or PostgreSQL's own words
 //   (ILIKE, ::, ISNULL as an operator), or date functions that only one of them knows;
 // - an ISNULL whose replacement the server would cut to the first's width or type;
 // - a function of a number where a text is asked for, or of a date at all.
