@@ -429,6 +429,9 @@ TEST_F(Conditions, TextsCompareAsTheServersCollationWhereverTheyMeet) {
        {"000010"}},
       {"OFICIO LIKE '%[_]%'", {"000001"}},
       {"OFICIO LIKE '[A]%'", {}},
+      // The trailing blanks of the pattern count, and those of the text matched don't.
+      {"APELLIDO || '' LIKE 'acosta '", {}},
+      {"CASE WHEN SEXO = 'M' THEN 'Avila ' ELSE APELLIDO END LIKE 'ávila'", {"000010", "000020"}},
       // A pattern of a row is refused on that row where the server's would hold a class.
       {"'A_B' LIKE OFICIO", {"000001"}},
       {"'X' NOT LIKE OFICIO || '[_]'", {"000001", "000010", "000020"}},

@@ -83,6 +83,8 @@ TEST_F(SqliteReader, RefusesWhatTheServerWouldNotReadOrItCantTellTheMeaningOf) {
            "APELLIDO LIKE '%[^a]'",
            "EMPLEADO IN (SELECT EMPLEADO, AREA FROM EMP)",
            "SUBSTRING(APELLIDO, -1, 2) = 'A'",
+           "ROUND(CNSHSL, -1) = 10",
+           "FLOOR(AREA) = 1",
            "APELLIDO < 'O''Neil'",
            "EXTRACT(YEAR FROM F_INGRESO) = 2020",
            "F_INGRESO = DATE '2020-06-01'",
@@ -142,9 +144,10 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
       // The form of the index makes a blank of NULL, which only a NOT tells from false.
       {"NOT APELLIDO = 'x'", "NOT ((" + surname + " = 'X' OR APELLIDO IS NULL))"},
       {"UPPER(APELLIDO) <> 'x'", "spanish_key(upper(APELLIDO)) <> 'X'"},
-      {"APELLIDO LIKE 'ñ%'", "spanish_pattern_key(APELLIDO) LIKE 'Ñ%'"},
+      {"APELLIDO LIKE 'ñ%'", "spanish_pattern_key(rtrim(APELLIDO, ' ')) LIKE 'Ñ%'"},
       // A letter in brackets is the letter itself.
-      {"OFICIO LIKE '%[_]![%]'", "spanish_pattern_key(OFICIO) LIKE '%!_!!!%' ESCAPE '!'"},
+      {"OFICIO LIKE '%[_]![%]'",
+       "spanish_pattern_key(rtrim(OFICIO, ' ')) LIKE '%!_!!!%' ESCAPE '!'"},
       {"F_INGRESO < '20200601'", "F_INGRESO < '2020-06-01'"},
       {"COALESCE(F_INGRESO, '19000101') < '2020-06-01 10:00'",
        "coalesce(F_INGRESO, '1900-01-01') < '2020-06-01'"},
@@ -152,6 +155,7 @@ TEST_F(SqliteReader, PrintsWhatSqliteMustGetToMeanTheSame) {
       {"CNSHSL = 1 + 2 * 3", "CNSHSL = (1 + (2 * 3))"},
       {"CNSHSL / 2 = 1", "(CNSHSL / 2) = 1"},
       {"CNSHSL = .5", "CNSHSL = 0.5"},
+      {"FLOOR(N_HRS_P) < ROUND(CEILING(1.5), 1)", "floor(N_HRS_P) < round(ceiling(1.5), 1)"},
       {"(SELECT COUNT(DISTINCT APELLIDO) FROM EMP) > 1",
        "(SELECT CASE WHEN count(*) > 1 THEN abs(-9223372036854775807 - 1) ELSE min(only_value) END "
        "FROM (SELECT count(DISTINCT spanish_key(APELLIDO)) AS only_value FROM EMP)) > 1"},

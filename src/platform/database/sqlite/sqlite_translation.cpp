@@ -549,7 +549,13 @@ class Typist {
     } else if (name == "LEFT" || name == "RIGHT") {
       text_of(2);
       if (!IsCount(arguments[1], 0)) Unknown(name + " lleva aquí un largo escrito.");
-    } else if (name == "ABS" || name == "SUM") {
+    } else if (name == "ROUND") {
+      // To a number of decimals, which SQLite can't take below 0.
+      count(2, 2);
+      Takes(arguments.front(), Type::Number);
+      if (!IsCount(arguments[1], 0)) Unknown("ROUND lleva aquí decimales escritos.");
+      value.type = Type::Number;
+    } else if (name == "ABS" || name == "SUM" || name == "FLOOR" || name == "CEILING") {
       count(1, 1);
       Takes(arguments.front(), Type::Number);
       value.type = Type::Number;
@@ -826,6 +832,17 @@ class Printer {
     return std::string{kSortKeyFunction} + "(" + Value(text) + ")";
   }
 
+  // The text that a LIKE matches: the server ignores its trailing blanks, though not the
+  // pattern's.
+  std::string Matched(const SqlExpression& text) {
+    if (text.kind == Kind::Literal) {
+      std::string value = LiteralValue(text.text);
+      value.erase(value.find_last_not_of(' ') + 1);
+      return QuoteLiteral(SqlitePatternKeyOf(value));
+    }
+    return std::string{kPatternKeyFunction} + "(rtrim(" + Value(text) + ", ' '))";
+  }
+
   // What both sides of a LIKE are compared as.
   std::string PatternKey(const SqlExpression& text) {
     if (text.kind == Kind::Literal)
@@ -883,11 +900,11 @@ class Printer {
           LiteralValue(operands[1].text).find('[') != std::string::npos) {
         Unknown("LIKE con ESCAPE lleva aquí un patrón escrito, sin corchetes.");
       }
-      return PatternKey(operands[0]) + op + PatternKey(operands[1]) + " ESCAPE " +
+      return Matched(operands[0]) + op + PatternKey(operands[1]) + " ESCAPE " +
              QuoteLiteral(SqlitePatternKeyOf(LiteralValue(operands[2].text)));
     }
     const bool escaped = Escapes(operands[1]);
-    return PatternKey(operands[0]) + op + Pattern(operands[1], escaped) +
+    return Matched(operands[0]) + op + Pattern(operands[1], escaped) +
            (escaped ? " ESCAPE '!'" : "");
   }
 
