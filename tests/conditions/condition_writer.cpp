@@ -176,7 +176,7 @@ std::string ConditionWriter::Test(const Scope& scope, int depth) {
   if (shape < 60) {
     const Source* source = nullptr;
     const Scope inner = Inner(scope, source);
-    std::string what = chance_.Pick(std::array{"1", "*", "NULL"});
+    const std::string what = chance_.Pick(std::array{"1", "*", "NULL"});
     std::string select =
         Word("SELECT") + " " + what + " " + Word("FROM") + " " + From(*source, inner.qualifier);
     if (!chance_.OneIn(4)) select += " " + Word("WHERE") + " " + Test(inner, depth - 1);
