@@ -723,8 +723,8 @@ class Printer {
       case Kind::InSelect: {
         const bool texts = IsText(operands[0].type);
         const std::string select = Select(*value.select, texts);
-        const std::string sql = (texts ? Key(operands[0]) : Value(operands[0])) +
-                                (value.negated ? " NOT IN (" : " IN (") + select + ")";
+        std::string sql = (texts ? Key(operands[0]) : Value(operands[0])) +
+                          (value.negated ? " NOT IN (" : " IN (") + select + ")";
         if (!texts || operands[0].kind != Kind::Column) return sql;
         return NullInSelect(sql, Value(operands[0]), select, value.negated);
       }
