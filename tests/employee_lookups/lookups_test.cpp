@@ -403,6 +403,16 @@ TEST_F(Conditions, ReadAsTheServerReadsThemOrAreRefused) {
       {Nested(1900, "EMPLEADO = '000001'"), {}},
       {nots + "EMPLEADO = '000001'", {}},
   });
+
+  // The server divides a number that a CASE or COALESCE gives as the widest of its choices, where
+  // SQLite would divide the integer that a row took: 5 / 10 would be 0.
+  Query("UPDATE EMP SET CNSHSL = 5 WHERE EMPLEADO = '000010'");
+  const auto on_server_only = [this](Texts codes) { return on_server ? codes : Texts{}; };
+  ExpectEachConditionOffers(std::vector<Offered>{
+      {"COALESCE(CNSHSL, FACT_PREST) / 10 = 0", on_server_only({"000001", "000020"})},
+      {"CASE WHEN SEXO = 'M' THEN FACT_PREST ELSE CNSHSL END / 2 = 2", {}},
+      {"CNSHSL / 10 = 0", {"000001", "000010", "000020"}},
+  });
 }
 
 // Wherever two texts meet they compare as the server's collation compares them, blind to case,

@@ -188,6 +188,21 @@ bool IsTimeOfDay(std::string_view text) {
   return text[8] == '.' && text.size() > 9 && text.size() <= 16 && AllDigits(text.substr(9));
 }
 
+// A number that each row takes from one of several, as a CASE or COALESCE gives it. The server
+// gives it the type of the widest of them, so that a division of it by 10 keeps its fraction on
+// every row, where SQLite divides an integer that a row took as an integer.
+bool ChosenPerRow(const SqlExpression& value) {
+  using Kind = SqlExpression::Kind;
+  if (value.kind == Kind::Case) return true;
+  if (value.kind == Kind::Call) {
+    return value.text == "COALESCE" || value.text == "ISNULL" || value.text == "NULLIF";
+  }
+  if (value.kind == Kind::Sign || value.kind == Kind::Arithmetic) {
+    return std::ranges::any_of(value.operands, ChosenPerRow);
+  }
+  return false;
+}
+
 class Typist {
  public:
   void Statement(SqlStatement& statement) {
@@ -409,6 +424,12 @@ class Typist {
           Unknown("No se admite || entre otros operadores.");
         }
         for (SqlExpression& operand : operands) Takes(operand, joins ? Type::Text : Type::Number);
+        for (std::size_t i = 0; i < value.operators.size(); ++i) {
+          const bool divides = value.operators[i] == "/" || value.operators[i] == "%";
+          if (divides && (ChosenPerRow(operands[i]) || ChosenPerRow(operands[i + 1]))) {
+            Unknown("Una división de un número que cada fila elige entre otros no se lee aquí.");
+          }
+        }
         value.type = joins ? Type::Text : Type::Number;
         return;
       }
