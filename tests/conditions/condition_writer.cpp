@@ -24,6 +24,8 @@
 //   ORDER BY inside a sub-select, or PostgreSQL's own words
 //   (ILIKE, ::, ISNULL as an operator), or date functions that only one of them knows;
 // - an ISNULL whose replacement the server would cut to the first's width or type;
+// - a text with blanks at its end beside anything but a column's own text, which PostgreSQL pads
+//   only there, while the server pads any;
 // - a function of a number where a text is asked for, or of a date at all.
 namespace nomina {
 namespace {
@@ -83,8 +85,10 @@ constexpr const char* kTexts[] = {
     "f",       "F",      "M",        "m",        "",         "R",     "S",     "000001", "000001 ",
     " 000001", "0001",   "50%",      "A_B",      "C:\\tmp",  "[x]",   "01",    "02",     "QU",
     "qu",      "COP",    "USD",      "Contador", "auxiliar", "Iñigo", "iñigo", "Núñez",  "nunez",
-    "Nuñez",   "a'b'c",  "20200601", "Avila ",   "ñ",        "n",     "5 ",    "F ",     "jose ",
-    "10 ",     "a--b",   "/*x*/"};
+    "Nuñez",   "a'b'c",  "20200601", "ñ",        "n",        "a--b",  "/*x*/"};
+// Texts with blanks at their end, which only meet a column's own text: the server pads the shorter
+// of two texts wherever they meet, PostgreSQL only where both are of such a column.
+constexpr const char* kPaddedTexts[] = {"000001 ", "Avila ", "5 ", "F ", "jose ", "10 "};
 constexpr const char* kNumbers[] = {
     "0",   "1",    "2",      "5",    "8",    "9",      "10",  "-1",  "-2", "0.5",   "1.5",
     "2.5", "1000", "1200.5", "2500", "3000", "100000", "1e3", "3.0", ".5", "999.99"};
@@ -232,6 +236,9 @@ std::string ConditionWriter::Comparison(const Scope& scope, int depth) {
     right.sql = Word(chance_.Pick(std::array{"ALL", "ANY", "SOME"})) + " (" +
                 Select(other, scope, depth - 1, false) + ")";
   }
+  if (type == Type::Text && other == Type::Text && left.column && chance_.OneIn(4)) {
+    right = {QuoteLiteral(chance_.Pick(kPaddedTexts)), false};
+  }
   const std::string comparison = chance_.Pick(kComparisons);
   // PostgreSQL would read != and a sign behind it as one operator of its own.
   const std::string blank = chance_.OneIn(6) && comparison != "!=" ? "" : Blank();
@@ -262,8 +269,9 @@ std::string ConditionWriter::Like(const Scope& scope, int depth) {
 
 std::string ConditionWriter::In(const Scope& scope, int depth) {
   const Type type = AnyType();
-  const std::string left =
-      (type == Type::Number ? Of(type, scope, depth - 1) : Settled(type, scope, depth - 1)).sql;
+  const Value left_value =
+      type == Type::Number ? Of(type, scope, depth - 1) : Settled(type, scope, depth - 1);
+  const std::string& left = left_value.sql;
   const std::string in = Blank() + (chance_.OneIn(4) ? Word("NOT") + " " : "") + Word("IN") +
                          (chance_.OneIn(3) ? "" : " ");
   if (chance_.OneIn(2)) {
@@ -278,6 +286,8 @@ std::string ConditionWriter::In(const Scope& scope, int depth) {
       items.push_back(Word("NULL"));
     } else if (chance_.OneIn(8)) {
       items.push_back(Meeting(type, item, scope, depth - 1).sql);
+    } else if (item == Type::Text && left_value.column && chance_.OneIn(5)) {
+      items.push_back(QuoteLiteral(chance_.Pick(kPaddedTexts)));
     } else {
       items.push_back(Literal(item));
     }
@@ -473,10 +483,12 @@ ConditionWriter::Value ConditionWriter::ColumnOf(Type type, const Scope& scope) 
   }
   std::string name = chance_.Pick(names);
   if (chance_.OneIn(6)) name = Lower(name);
-  if (from->qualifier.empty()) return {name, true};  // Named with its table's already.
-  if (from != &scope || chance_.OneIn(3)) return {from->qualifier + "." + name, true};
-  if (chance_.OneIn(25)) return {chance_.OneIn(2) ? "[" + name + "]" : "\"" + name + "\"", true};
-  return {name, true};
+  if (from->qualifier.empty()) return {name, true, true};  // Named with its table's already.
+  if (from != &scope || chance_.OneIn(3)) return {from->qualifier + "." + name, true, true};
+  if (chance_.OneIn(25)) {
+    return {chance_.OneIn(2) ? "[" + name + "]" : "\"" + name + "\"", true, true};
+  }
+  return {name, true, true};
 }
 
 std::string ConditionWriter::Literal(Type type) {

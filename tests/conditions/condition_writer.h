@@ -40,6 +40,7 @@ class ConditionWriter {
   struct Value {
     std::string sql;
     bool settled;
+    bool column = false;  // A column's own text, which both servers compare without its end blanks
   };
 
   std::string Test(const Scope& scope, int depth);
