@@ -188,14 +188,37 @@ bool IsTimeOfDay(std::string_view text) {
   return text[8] == '.' && text.size() > 9 && text.size() <= 16 && AllDigits(text.substr(9));
 }
 
-// A number that each row takes from one of several, as a CASE or COALESCE gives it. The server
-// gives it the type of the widest of them, so that a division of it by 10 keeps its fraction on
-// every row, where SQLite divides an integer that a row took as an integer.
+// Whether every number that the value can be is an integer written as one: the type of a CASE or
+// COALESCE of them is then an integer, on the server as on every row here.
+bool OnlyIntegers(const SqlExpression& value) {
+  using Kind = SqlExpression::Kind;
+  switch (value.kind) {
+    case Kind::Null: return true;
+    case Kind::Number: return value.text.find_first_of(".eE") == std::string::npos;
+    case Kind::Sign: return OnlyIntegers(value.operands.front());
+    case Kind::Case: {
+      const std::vector<SqlExpression>& operands = value.operands;
+      const std::size_t end = operands.size() - (value.has_else ? 1 : 0);
+      for (std::size_t at = value.has_subject ? 2 : 1; at < end; at += 2) {
+        if (!OnlyIntegers(operands[at])) return false;
+      }
+      return !value.has_else || OnlyIntegers(operands.back());
+    }
+    case Kind::Call:
+      if (value.text != "COALESCE" && value.text != "ISNULL") return false;
+      return std::ranges::all_of(value.operands, OnlyIntegers);
+    default: return false;
+  }
+}
+
+// A number that each row takes from one of several, as a CASE or COALESCE gives it, but for one
+// of integers alone. The server gives it the type of the widest of them, so that a division of it
+// by 10 keeps its fraction on every row, where SQLite divides an integer that a row took as one.
 bool ChosenPerRow(const SqlExpression& value) {
   using Kind = SqlExpression::Kind;
-  if (value.kind == Kind::Case) return true;
-  if (value.kind == Kind::Call) {
-    return value.text == "COALESCE" || value.text == "ISNULL" || value.text == "NULLIF";
+  if (value.kind == Kind::Case ||
+      (value.kind == Kind::Call && (value.text == "COALESCE" || value.text == "ISNULL"))) {
+    return !OnlyIntegers(value);
   }
   if (value.kind == Kind::Sign || value.kind == Kind::Arithmetic) {
     return std::ranges::any_of(value.operands, ChosenPerRow);
